@@ -538,14 +538,14 @@ void TestWebClient::handBuiltMultiPart()
 void TestWebClient::downloadFile_data()
 {
     QTest::addColumn<int>("status");
-    QTest::addColumn<int>("pieces");
+    QTest::addColumn<int>("chunks");
     QTest::addColumn<bool>("missingFolder");
     QTest::addColumn<bool>("expectedOk");
     QTest::addColumn<QByteArray>("expectedContent");
 
     const QByteArray pdf = QByteArray("%PDF-1.7\n") + QByteArray(20000, '\x01');
     QTest::newRow("replaces the file") << 200 << 1 << false << true << pdf;
-    QTest::newRow("answer in pieces") << 200 << 5 << false << true << pdf;
+    QTest::newRow("answer in chunks") << 200 << 5 << false << true << pdf;
     QTest::newRow("404 keeps the old file")
         << 404 << 1 << false << false << QByteArray("previous");
     QTest::newRow("unwritable target") << 200 << 1 << true << false << QByteArray("<missing>");
@@ -554,17 +554,17 @@ void TestWebClient::downloadFile_data()
 void TestWebClient::downloadFile()
 {
     QFETCH(int, status);
-    QFETCH(int, pieces);
+    QFETCH(int, chunks);
     QFETCH(bool, missingFolder);
     QFETCH(bool, expectedOk);
     QFETCH(QByteArray, expectedContent);
 
     LoopbackHttpServer server;
     QVERIFY(server.listen(m_ca));
-    server.setHandler([status, pieces](const LoopbackRequest &) {
+    server.setHandler([status, chunks](const LoopbackRequest &) {
         LoopbackResponse r = LoopbackResponse::text(
             status, QByteArray("%PDF-1.7\n") + QByteArray(20000, '\x01'), "application/pdf");
-        r.pieces = pieces;
+        r.chunks = chunks;
         return r;
     });
     QTemporaryDir dir;

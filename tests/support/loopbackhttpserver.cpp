@@ -237,24 +237,24 @@ void LoopbackHttpServer::dispatch(QTcpSocket *socket, const LoopbackRequest &req
         socket->write(raw + response.body.left(response.body.size() / 2));
         return;
     }
-    writeInPieces(socket, raw + response.body, response.pieces, response.pieceDelayMs, true);
+    writeInChunks(socket, raw + response.body, response.chunks, response.chunkDelayMs);
 }
 
-void LoopbackHttpServer::writeInPieces(QTcpSocket *socket, const QByteArray &raw, int pieces,
-                                       int delayMs, bool closeAfter)
+void LoopbackHttpServer::writeInChunks(QTcpSocket *socket, const QByteArray &raw, int chunks,
+                                       int delayMs)
 {
-    pieces = qBound(1, pieces, qMax(1, raw.size()));
-    const int step = (raw.size() + pieces - 1) / pieces;
+    chunks = qBound(1, chunks, qMax(1, raw.size()));
+    const int step = (raw.size() + chunks - 1) / chunks;
     QPointer<QTcpSocket> guard(socket);
-    for (int i = 0; i < pieces; ++i) {
+    for (int i = 0; i < chunks; ++i) {
         const QByteArray part = raw.mid(i * step, step);
-        const bool last = i == pieces - 1;
-        auto send = [guard, part, last, closeAfter] {
+        const bool last = i == chunks - 1;
+        auto send = [guard, part, last] {
             if (!guard)
                 return;
             guard->write(part);
             guard->flush();
-            if (last && closeAfter)
+            if (last)
                 guard->disconnectFromHost();
         };
         if (i == 0)

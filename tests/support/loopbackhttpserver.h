@@ -39,8 +39,11 @@ struct LoopbackResponse
     int status = 200;
     LoopbackHeaders headers;
     QByteArray body;
-    int pieces = 1;         // write the whole answer in this many parts ...
-    int pieceDelayMs = 20;  // ... this far apart
+    // The raw answer (status line, headers and body) goes out in this many
+    // separate writes this far apart, to exercise clients that must reassemble
+    // it; the framing stays Content-Length, not chunked transfer coding.
+    int chunks = 1;
+    int chunkDelayMs = 20;
 
     static LoopbackResponse text(int status, const QByteArray &body,
                                  const QByteArray &contentType = "text/plain; charset=utf-8");
@@ -61,6 +64,12 @@ struct LoopbackResponse
 //
 // Every complete request is recorded, whatever the behaviour. Request bodies
 // are read by Content-Length (chunked uploads are not understood).
+//
+// For a silent server, shorten the client's wait first, e.g.
+// QWebClient::setDefaultTimeoutMs(150) for clients that other code creates.
+// Plain-HTTP traffic meant for another machine can be caught too: make the
+// server the application proxy (QNetworkProxy::setApplicationProxy); the
+// request target is then the absolute URL.
 class LoopbackHttpServer : public QObject
 {
     Q_OBJECT
@@ -99,8 +108,7 @@ private:
     void onReadyRead(QTcpSocket *socket);
     bool takeRequest(QByteArray &buffer, LoopbackRequest &request) const;
     void dispatch(QTcpSocket *socket, const LoopbackRequest &request);
-    void writeInPieces(QTcpSocket *socket, const QByteArray &raw, int pieces, int delayMs,
-                       bool closeAfter);
+    void writeInChunks(QTcpSocket *socket, const QByteArray &raw, int chunks, int delayMs);
 
     QTcpServer *m_server = nullptr;
     bool m_https = false;
