@@ -19,6 +19,7 @@ function(quorvin_add_tests module)
     "${CMAKE_CURRENT_SOURCE_DIR}/helpers/*.qrc" "${CMAKE_CURRENT_SOURCE_DIR}/helpers/*.ui")
   if(helpers)
     add_library(${module}_testhelpers STATIC ${helpers})
+    quorvin_refresh_autogen(${module}_testhelpers)
     target_link_libraries(${module}_testhelpers PUBLIC ${libs} Qt5::Test)
     target_include_directories(${module}_testhelpers PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}/helpers")
     set(libs ${module}_testhelpers ${libs})
@@ -27,6 +28,7 @@ function(quorvin_add_tests module)
     get_filename_component(base ${src} NAME_WE)
     set(name ${module}_${base})
     add_executable(${name} ${src})
+    quorvin_refresh_autogen(${name})
     target_link_libraries(${name} PRIVATE ${libs} Qt5::Test)
     target_compile_definitions(${name} PRIVATE
       TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
@@ -36,4 +38,10 @@ function(quorvin_add_tests module)
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
       TIMEOUT 300)
   endforeach()
+endfunction()
+
+# With Ninja, a header added to an existing build is not seen by AUTOMOC
+# until its stamp is gone; each configure (re-run when a glob changes) drops it.
+function(quorvin_refresh_autogen target)
+  file(REMOVE "${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp")
 endfunction()
