@@ -166,11 +166,7 @@ bool CheckSIN(const char *sin) { return CheckSIN(sin, nullptr); }
 
 bool CheckSIN(const char *sin, const char *const *specialValues)
 {
-    if (!sin)
-        return false;
-    if (inSpecialValues(sin, specialValues))
-        return true;
-    return byteLength(sin) == 9 && CheckMod10(sin);
+    return sin && (inSpecialValues(sin, specialValues) || (byteLength(sin) == 9 && CheckMod10(sin)));
 }
 
 bool CheckNISAPIN(const char *pin)
@@ -299,9 +295,7 @@ bool CheckTrustNumber(const char *number) { return CheckTrustNumber(number, null
 
 bool CheckTrustNumber(const char *number, const char *const *specialValues)
 {
-    if (!number)
-        return false;
-    if (inSpecialValues(number, specialValues))
+    if (number && inSpecialValues(number, specialValues))
         return true;
     if (byteLength(number) != 9)
         return false;

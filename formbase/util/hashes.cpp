@@ -134,6 +134,48 @@ int hexValue(char c)
 
 } // namespace
 
+// What SHA-256 and SHA-1 share; each class brings its state and processBlock.
+template <typename H>
+struct ShaDigestOps
+{
+    static void add(H &h, const void *data, uint32_t numBytes)
+    {
+        feed(data, numBytes, h.m_block, h.m_pendingCount, h.m_byteCount,
+             [&h](const uint8_t *b) { h.processBlock(b); });
+    }
+
+    static void processBuffer(H &h)
+    {
+        padAndProcess(h.m_block, h.m_pendingCount, h.m_byteCount, [&h](const uint8_t *b) { h.processBlock(b); });
+    }
+
+    // The state is restored afterwards, so feeding can go on.
+    static void getHash(H &h, unsigned char *out)
+    {
+        constexpr int words = int(sizeof(H::m_state) / sizeof(uint32_t));
+        uint32_t saved[words];
+        std::memcpy(saved, h.m_state, sizeof saved);
+        h.processBuffer();
+        for (int i = 0; i < words; ++i)
+            writeBigEndian(out + 4 * i, h.m_state[i]);
+        std::memcpy(h.m_state, saved, sizeof saved);
+    }
+
+    static std::string hex(H &h)
+    {
+        unsigned char digest[H::HashBytes];
+        h.getHash(digest);
+        return toHex(digest, H::HashBytes);
+    }
+
+    static std::string once(H &h, const void *data, uint32_t numBytes)
+    {
+        h.reset();
+        h.add(data, numBytes);
+        return h.getHash();
+    }
+};
+
 // ---- SHA-256 ----
 
 SHA256::SHA256() { reset(); }
@@ -187,43 +229,19 @@ void SHA256::processBlock(const void *block)
     m_state[7] += h;
 }
 
-void SHA256::processBuffer()
-{
-    padAndProcess(m_block, m_pendingCount, m_byteCount, [this](const uint8_t *b) { processBlock(b); });
-}
-
-void SHA256::add(const void *data, uint32_t numBytes)
-{
-    feed(data, numBytes, m_block, m_pendingCount, m_byteCount, [this](const uint8_t *b) { processBlock(b); });
-}
-
-void SHA256::getHash(unsigned char buffer[HashBytes])
-{
-    uint32_t saved[8];
-    std::memcpy(saved, m_state, sizeof saved);
-    processBuffer();
-    for (int i = 0; i < 8; ++i)
-        writeBigEndian(buffer + 4 * i, m_state[i]);
-    std::memcpy(m_state, saved, sizeof saved);
-}
-
-std::string SHA256::getHash()
-{
-    unsigned char digest[HashBytes];
-    getHash(digest);
-    return toHex(digest, HashBytes);
-}
+void SHA256::processBuffer() { ShaDigestOps<SHA256>::processBuffer(*this); }
+void SHA256::add(const void *data, uint32_t numBytes) { ShaDigestOps<SHA256>::add(*this, data, numBytes); }
+void SHA256::getHash(unsigned char buffer[HashBytes]) { ShaDigestOps<SHA256>::getHash(*this, buffer); }
+std::string SHA256::getHash() { return ShaDigestOps<SHA256>::hex(*this); }
 
 std::string SHA256::operator()(const void *data, uint32_t numBytes)
 {
-    reset();
-    add(data, numBytes);
-    return getHash();
+    return ShaDigestOps<SHA256>::once(*this, data, numBytes);
 }
 
 std::string SHA256::operator()(const std::string &text)
 {
-    return (*this)(text.data(), uint32_t(text.size()));
+    return ShaDigestOps<SHA256>::once(*this, text.data(), uint32_t(text.size()));
 }
 
 // ---- SHA-1 ----
@@ -277,43 +295,19 @@ void SHA1::processBlock(const void *block)
     m_state[4] += e;
 }
 
-void SHA1::processBuffer()
-{
-    padAndProcess(m_block, m_pendingCount, m_byteCount, [this](const uint8_t *b) { processBlock(b); });
-}
-
-void SHA1::add(const void *data, uint32_t numBytes)
-{
-    feed(data, numBytes, m_block, m_pendingCount, m_byteCount, [this](const uint8_t *b) { processBlock(b); });
-}
-
-void SHA1::getHash(unsigned char buffer[HashBytes])
-{
-    uint32_t saved[5];
-    std::memcpy(saved, m_state, sizeof saved);
-    processBuffer();
-    for (int i = 0; i < 5; ++i)
-        writeBigEndian(buffer + 4 * i, m_state[i]);
-    std::memcpy(m_state, saved, sizeof saved);
-}
-
-std::string SHA1::getHash()
-{
-    unsigned char digest[HashBytes];
-    getHash(digest);
-    return toHex(digest, HashBytes);
-}
+void SHA1::processBuffer() { ShaDigestOps<SHA1>::processBuffer(*this); }
+void SHA1::add(const void *data, uint32_t numBytes) { ShaDigestOps<SHA1>::add(*this, data, numBytes); }
+void SHA1::getHash(unsigned char buffer[HashBytes]) { ShaDigestOps<SHA1>::getHash(*this, buffer); }
+std::string SHA1::getHash() { return ShaDigestOps<SHA1>::hex(*this); }
 
 std::string SHA1::operator()(const void *data, uint32_t numBytes)
 {
-    reset();
-    add(data, numBytes);
-    return getHash();
+    return ShaDigestOps<SHA1>::once(*this, data, numBytes);
 }
 
 std::string SHA1::operator()(const std::string &text)
 {
-    return (*this)(text.data(), uint32_t(text.size()));
+    return ShaDigestOps<SHA1>::once(*this, text.data(), uint32_t(text.size()));
 }
 
 // ---- URL coding ----

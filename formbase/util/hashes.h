@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <string>
 
+template <typename H>
+struct ShaDigestOps;
+
 // FIPS 180-4 SHA-256. getHash may be taken at any point; feeding can go on.
 class FORMBASE_EXPORT SHA256
 {
@@ -22,6 +25,8 @@ public:
     std::string operator()(const std::string &text);
 
 private:
+    template <typename H>
+    friend struct ShaDigestOps;
     void processBlock(const void *block);
     void processBuffer();
 
@@ -46,6 +51,8 @@ public:
     std::string operator()(const std::string &text);
 
 private:
+    template <typename H>
+    friend struct ShaDigestOps;
     void processBlock(const void *block);
     void processBuffer();
 

@@ -1,4 +1,5 @@
 #include "util/filesearcher.h"
+#include "spyargs.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,14 +14,6 @@ void touch(const QString &path)
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         qFatal("cannot create %s", qPrintable(path));
-}
-
-QList<int> firstArgs(const QSignalSpy &spy)
-{
-    QList<int> values;
-    for (const QList<QVariant> &args : spy)
-        values << args.at(0).toInt();
-    return values;
 }
 
 } // namespace
@@ -59,10 +52,10 @@ void TestFileSearcher::countsMatchingFilesInTheTree()
     QSignalSpy progress(&searcher, &FileSearcher::progressUpdated);
     QSignalSpy finished(&searcher, &FileSearcher::searchFinished);
     searcher.search(root.filePath("a/.."));
-    QCOMPARE(firstArgs(progress), (QList<int>{100, 200}));
+    QCOMPARE(firstIntArgs(progress), (QList<int>{100, 200}));
     // 247 + UPPER.R21 + outside/linked.r21 and folder.r21/inside.r21 as
     // ordinary files, not through the links.
-    QCOMPARE(firstArgs(finished), QList<int>{250});
+    QCOMPARE(firstIntArgs(finished), QList<int>{250});
 }
 
 void TestFileSearcher::missingOrEmptyFolder_data()
@@ -80,7 +73,7 @@ void TestFileSearcher::missingOrEmptyFolder()
     QSignalSpy finished(&searcher, &FileSearcher::searchFinished);
     searcher.search(path);
     QCOMPARE(progress.count(), 0);
-    QCOMPARE(firstArgs(finished), QList<int>{0});
+    QCOMPARE(firstIntArgs(finished), QList<int>{0});
 }
 
 QTEST_GUILESS_MAIN(TestFileSearcher)

@@ -1,4 +1,5 @@
 #include "net/workerthread.h"
+#include "spyargs.h"
 
 #include <QSemaphore>
 #include <QSignalSpy>
@@ -6,32 +7,31 @@
 
 namespace {
 
-// Steps that do no work, so a full run is quick.
-class QuickWorker : public MyWorkerThread
+// Test workers stop their thread in their own destructor, before their
+// overrides go away.
+class StoppingWorker : public MyWorkerThread
 {
 public:
     using MyWorkerThread::MyWorkerThread;
-    ~QuickWorker() override
+    ~StoppingWorker() override
     {
         cancel();
         wait();
     }
+};
 
+// Steps that do no work, so a full run is quick.
+class QuickWorker : public StoppingWorker
+{
 protected:
     void doJob() override {}
 };
 
-// Tells the test when the first step has begun, then runs the base step,
-// which waits until cancelled.
-class SignallingWorker : public MyWorkerThread
+// Tells the test when a step has begun, then runs the base step, which
+// waits until cancelled.
+class SignallingWorker : public StoppingWorker
 {
 public:
-    using MyWorkerThread::MyWorkerThread;
-    ~SignallingWorker() override
-    {
-        cancel();
-        wait();
-    }
     QSemaphore stepEntered;
 
 protected:
@@ -41,14 +41,6 @@ protected:
         MyWorkerThread::doJob();
     }
 };
-
-QList<int> progressValues(const QSignalSpy &spy)
-{
-    QList<int> values;
-    for (const QList<QVariant> &args : spy)
-        values << args.at(0).toInt();
-    return values;
-}
 
 } // namespace
 
@@ -74,7 +66,7 @@ void TestWorkerThread::fullRunReportsZeroToEighty()
     QSignalSpy threadFinished(&worker, &QThread::finished);
     worker.start();
     QVERIFY(worker.wait(10000));
-    QCOMPARE(progressValues(progress), (QList<int>{0, 20, 40, 60, 80}));
+    QCOMPARE(firstIntArgs(progress), (QList<int>{0, 20, 40, 60, 80}));
     QCOMPARE(finished.count(), 1);
     QCOMPARE(threadFinished.count(), 1);
 }
@@ -100,7 +92,7 @@ void TestWorkerThread::cancelledDuringFirstStep()
     QVERIFY(worker.stepEntered.tryAcquire(1, 10000));
     worker.cancel();
     QVERIFY(worker.wait(10000));
-    QCOMPARE(progressValues(progress), QList<int>{0});
+    QCOMPARE(firstIntArgs(progress), QList<int>{0});
     QCOMPARE(finished.count(), 1);
     QCOMPARE(worker.stepEntered.available(), 0);
 }
