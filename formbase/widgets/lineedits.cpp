@@ -11,9 +11,6 @@
 #include <cmath>
 
 namespace {
-// QLineEdit's maximum length when nobody set one.
-const int kUnlimitedLength = 32767;
-
 // Keys a launcher edit lets pass: Tab and Shift+Tab move on, and the
 // modifier pressed first for Shift+Tab must not open anything by itself.
 bool movesFocusOnly(int key)
@@ -56,9 +53,8 @@ void StringLineEdit::setAttID(int attributeId)
 
 void StringLineEdit::setFieldMaxLength(int fieldLength)
 {
-    if (fieldLength <= 0)
-        return;
-    if (maxLength() == kUnlimitedLength || maxLength() > fieldLength)
+    // A layout's own limit (below QLineEdit's 32767 default) wins when tighter.
+    if (fieldLength > 0 && maxLength() > fieldLength)
         setMaxLength(fieldLength);
 }
 

@@ -63,6 +63,7 @@ private slots:
     void boxesGoThroughSink_data();
     void boxesGoThroughSink();
     void modalBoxShowsPlainTextAndCloseMeansNo();
+    void modalDialogRunsWithoutSink();
     void yesNoContinueLines_data();
     void yesNoContinueLines();
     void enterPressesDefault_data();
@@ -126,6 +127,24 @@ void TestMsgDialogs::modalBoxShowsPlainTextAndCloseMeansNo()
 
     whenModalShown([](QWidget *w) { qobject_cast<QMessageBox *>(w)->button(QMessageBox::Yes)->click(); });
     QCOMPARE(gMsgQuestion(text, nullptr), int(QMessageBox::Yes));
+}
+
+void TestMsgDialogs::modalDialogRunsWithoutSink()
+{
+    // exec() routes through the sink, whose default runs the dialog's own
+    // modal loop: that must not come back into exec().
+    whenModalShown([](QWidget *w) {
+        QVERIFY(qobject_cast<CYesNoContinueDlg *>(w));
+        w->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+    });
+    QVERIFY(CYesNoContinueDlg::warnYesNoMsg(nullptr, QStringLiteral("Notice"), QStringLiteral("Go?")));
+
+    whenModalShown([](QWidget *w) { static_cast<QDialog *>(w)->reject(); });
+    bool state = true;
+    QCOMPARE(COneQOneChkboxDialog::showDialog(QStringLiteral("T"), QStringLiteral("Q?"), QStringLiteral("again"),
+                                              &state, QMessageBox::Warning, nullptr),
+             0);
+    QVERIFY(!state);
 }
 
 void TestMsgDialogs::yesNoContinueLines_data()
