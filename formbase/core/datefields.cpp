@@ -3,7 +3,7 @@
 #include "core/mydatastream.h"
 
 CDateField::CDateField(ENUMTYPE_FIELD_ATTR attr)
-    : CField(0, false, FIELD_FIRST_VERSION, FIELD_LAST_VERSION, attr, 0)
+    : CDateField(0, attr)
 {
 }
 

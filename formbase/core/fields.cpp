@@ -41,6 +41,14 @@ double roundToDecimals(double x, int decimals)
     return millions + q / scale;
 }
 
+void archiveInt32(MyDataStream &ar, qint32 &value)
+{
+    if (ar.IsStoring())
+        ar.m_stream << value;
+    else
+        ar.m_stream >> value;
+}
+
 QString fromStd(const std::string &s)
 {
     return QString::fromUtf8(s.data(), int(s.size()));
@@ -124,14 +132,12 @@ QDebug operator<<(QDebug dbg, CField &field)
 // ---- CIntField
 
 CIntField::CIntField(int value, ENUMTYPE_FIELD_ATTR attr)
-    : CField(0, false, FIELD_FIRST_VERSION, FIELD_LAST_VERSION, attr, 0)
-    , m_value(value)
+    : CIntField(0, value, attr, 0, FIELD_FIRST_VERSION)
 {
 }
 
 CIntField::CIntField(int fieldNumber, int value, ENUMTYPE_FIELD_ATTR attr)
-    : CField(fieldNumber, false, FIELD_FIRST_VERSION, FIELD_LAST_VERSION, attr, 0)
-    , m_value(value)
+    : CIntField(fieldNumber, value, attr, 0, FIELD_FIRST_VERSION)
 {
 }
 
@@ -143,12 +149,8 @@ CIntField::CIntField(int fieldNumber, int value, ENUMTYPE_FIELD_ATTR attr, int e
 
 void CIntField::Serialize(unsigned int version, MyDataStream &ar)
 {
-    if (!isArchivedIn(version))
-        return;
-    if (ar.IsStoring())
-        ar.m_stream << m_value;
-    else
-        ar.m_stream >> m_value;
+    if (isArchivedIn(version))
+        archiveInt32(ar, m_value);
 }
 
 int CIntField::writeToString(CString &out)
@@ -179,14 +181,12 @@ CIntFieldNotused::CIntFieldNotused(unsigned int firstVersion, unsigned int lastV
 // ---- CBoolField
 
 CBoolField::CBoolField(int value)
-    : CField(0, false, FIELD_FIRST_VERSION, FIELD_LAST_VERSION, FIELD_ATTR_NONE, 0)
-    , m_value(value)
+    : CBoolField(0, value, FIELD_ATTR_NONE, 0, FIELD_FIRST_VERSION)
 {
 }
 
 CBoolField::CBoolField(int fieldNumber, int value)
-    : CField(fieldNumber, false, FIELD_FIRST_VERSION, FIELD_LAST_VERSION, FIELD_ATTR_NONE, 0)
-    , m_value(value)
+    : CBoolField(fieldNumber, value, FIELD_ATTR_NONE, 0, FIELD_FIRST_VERSION)
 {
 }
 
@@ -198,12 +198,8 @@ CBoolField::CBoolField(int fieldNumber, int value, ENUMTYPE_FIELD_ATTR attr, int
 
 void CBoolField::Serialize(unsigned int version, MyDataStream &ar)
 {
-    if (!isArchivedIn(version))
-        return;
-    if (ar.IsStoring())
-        ar.m_stream << m_value;
-    else
-        ar.m_stream >> m_value;
+    if (isArchivedIn(version))
+        archiveInt32(ar, m_value);
 }
 
 int CBoolField::readFromString(const CString &text)
@@ -230,16 +226,12 @@ CBoolFieldNotused::CBoolFieldNotused(unsigned int firstVersion, unsigned int las
 // ---- CStringField
 
 CStringField::CStringField(const char *latin1Text, int maxLength)
-    : CField(0, false, FIELD_FIRST_VERSION, FIELD_LAST_VERSION, FIELD_ATTR_NONE, 0)
-    , m_value(latin1Text)
-    , m_maxLength(maxLength)
+    : CStringField(0, latin1Text, maxLength, FIELD_ATTR_NONE, 0, FIELD_FIRST_VERSION)
 {
 }
 
 CStringField::CStringField(int fieldNumber, const char *latin1Text, int maxLength, unsigned int firstVersion)
-    : CField(fieldNumber, false, firstVersion, FIELD_LAST_VERSION, FIELD_ATTR_NONE, 0)
-    , m_value(latin1Text)
-    , m_maxLength(maxLength)
+    : CStringField(fieldNumber, latin1Text, maxLength, FIELD_ATTR_NONE, 0, firstVersion)
 {
 }
 
@@ -382,21 +374,13 @@ CStringFieldNotused::CStringFieldNotused(int maxLength, unsigned int firstVersio
 // ---- CFloatField
 
 CFloatField::CFloatField(double value, int fieldNumber)
-    : CField(fieldNumber, false, FIELD_FIRST_VERSION, FIELD_LAST_VERSION, FIELD_ATTR_NONE, 0)
-    , m_bNonNegative(true)
-    , m_bInversePrint(false)
-    , m_value(value)
-    , m_decimalsToSave(2)
+    : CFloatField(true, value, fieldNumber, false, FIELD_ATTR_NONE, 0, FIELD_FIRST_VERSION)
 {
 }
 
 CFloatField::CFloatField(double value, int fieldNumber, bool keepNegative, unsigned int firstVersion,
                          ENUMTYPE_FIELD_ATTR attr)
-    : CField(fieldNumber, keepNegative, firstVersion, FIELD_LAST_VERSION, attr, 0)
-    , m_bNonNegative(true)
-    , m_bInversePrint(false)
-    , m_value(value)
-    , m_decimalsToSave(2)
+    : CFloatField(true, value, fieldNumber, keepNegative, attr, 0, firstVersion)
 {
 }
 
@@ -411,12 +395,9 @@ CFloatField::CFloatField(bool nonNegative, double value, int fieldNumber, bool k
 }
 
 CFloatField::CFloatField(unsigned int firstVersion, unsigned int lastVersion)
-    : CField(0, true, firstVersion, lastVersion, FIELD_ATTR_NONE, 0)
-    , m_bNonNegative(true)
-    , m_bInversePrint(false)
-    , m_value(0.0)
-    , m_decimalsToSave(2)
+    : CFloatField(true, 0.0, 0, true, FIELD_ATTR_NONE, 0, firstVersion)
 {
+    m_lastVersion = lastVersion;
 }
 
 CFloatField &CFloatField::operator=(double x)

@@ -26,6 +26,8 @@ void CMemoryBlock::Append(const char *data, int n)
     const qint64 needed = qint64(m_length) + n;
     if (needed > INT_MAX)
         return; // beyond what the archive's 32-bit length can carry
+    // The old buffer lives until the copy is done, in case data lies in it.
+    std::unique_ptr<char[]> old;
     if (needed > m_capacity) {
         qint64 capacity = m_capacity;
         while (capacity < needed)
@@ -34,6 +36,7 @@ void CMemoryBlock::Append(const char *data, int n)
         std::unique_ptr<char[]> grown(new char[size_t(capacity)]);
         if (m_length > 0)
             std::memcpy(grown.get(), m_buffer.get(), size_t(m_length));
+        old = std::move(m_buffer);
         m_buffer = std::move(grown);
         m_capacity = int(capacity);
     }

@@ -209,9 +209,15 @@ void TestMemoryBlock::growthInSteps()
     block.Append(big.constData(), big.size());
     QCOMPARE(block.GetCapacity(), 4 * step);
 
+    // Appending the block's own content while it grows.
+    const int before = block.GetContentSize();
+    block.Append(block.GetBuffer(), before);
+    QCOMPARE(block.GetContentSize(), 2 * before);
+    QCOMPARE(QByteArray(block.GetBuffer() + before, before), QByteArray(block.GetBuffer(), before));
+
     block.Init();
     QCOMPARE(block.GetContentSize(), 0);
-    QCOMPARE(block.GetCapacity(), 4 * step);
+    QCOMPARE(block.GetCapacity(), 7 * step);
 }
 
 void TestMemoryBlock::contentCopies()
