@@ -3,6 +3,7 @@
 
 #include "formbase_global.h"
 #include "core/cstring.h"
+#include "util/xmlwriters.h" // XMLESCAPE_DEFAULT for callers
 
 #include <cstdio>
 #include <map>

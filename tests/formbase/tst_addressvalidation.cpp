@@ -43,16 +43,54 @@ private slots:
     void callersFormats();
 };
 
-void TestAddressValidation::numberAndName_data()
+namespace {
+
+typedef int (*Validator)(long &, std::list<CString> &, CStringField &, CStringField &, CStringField &,
+                         const CIntField &, const CIntField &, CStringField &, const char *, const char *);
+
+void addColumns()
 {
-    QTest::addColumn<QString>("number");
-    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("first"); // street number, or the street line
+    QTest::addColumn<QString>("second"); // street name, or the unchecked second line
     QTest::addColumn<QString>("city");
     QTest::addColumn<int>("region");
     QTest::addColumn<int>("country");
     QTest::addColumn<QString>("postal");
     QTest::addColumn<QStringList>("expected");
+}
 
+// Checks the current row's block and compares its messages and counts.
+void checkRow(Validator validate)
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QString, city);
+    QFETCH(int, region);
+    QFETCH(int, country);
+    QFETCH(QString, postal);
+    QFETCH(QStringList, expected);
+
+    CStringField firstField("", 60), secondField("", 60), cityField("", 40), postalField("", 10);
+    firstField.m_value = first;
+    secondField.m_value = second;
+    cityField.m_value = city;
+    postalField.m_value = postal;
+    const CIntField regionField(region, FIELD_ATTR_NONE), countryField(country, FIELD_ATTR_NONE);
+
+    long errors = 0;
+    std::list<CString> messages;
+    const int n = validate(errors, messages, firstField, secondField, cityField, regionField, countryField,
+                           postalField, FORMAT, SECTION);
+    QCOMPARE(texts(messages), expected);
+    QCOMPARE(n, expected.size());
+    QCOMPARE(errors, long(expected.size()));
+}
+
+} // namespace
+
+void TestAddressValidation::numberAndName_data()
+{
+    addColumns();
     QTest::newRow("complete Canadian") << "120" << "Main St" << "Ottawa" << 9 << 1 << "K1A 0B1" << QStringList();
     QTest::newRow("empty Canadian") << "" << "" << "" << 0 << 1 << ""
                                     << QStringList{STREET, CITY, PROVINCE, POSTAL};
@@ -87,68 +125,23 @@ void TestAddressValidation::numberAndName_data()
 
 void TestAddressValidation::numberAndName()
 {
-    QFETCH(QString, number);
-    QFETCH(QString, name);
-    QFETCH(QString, city);
-    QFETCH(int, region);
-    QFETCH(int, country);
-    QFETCH(QString, postal);
-    QFETCH(QStringList, expected);
-
-    CStringField numberField("", 20), nameField("", 60), cityField("", 40), postalField("", 10);
-    numberField.m_value = number;
-    nameField.m_value = name;
-    cityField.m_value = city;
-    postalField.m_value = postal;
-    const CIntField regionField(region, FIELD_ATTR_NONE), countryField(country, FIELD_ATTR_NONE);
-
-    long errors = 0;
-    std::list<CString> messages;
-    const int n = validateAddr(errors, messages, numberField, nameField, cityField, regionField, countryField,
-                               postalField, FORMAT, SECTION);
-    QCOMPARE(texts(messages), expected);
-    QCOMPARE(n, expected.size());
-    QCOMPARE(errors, long(expected.size()));
+    checkRow(validateAddr);
 }
 
 void TestAddressValidation::singleStreetLine_data()
 {
-    QTest::addColumn<QString>("street");
-    QTest::addColumn<QString>("city");
-    QTest::addColumn<int>("region");
-    QTest::addColumn<int>("country");
-    QTest::addColumn<QString>("postal");
-    QTest::addColumn<QStringList>("expected");
-
+    addColumns();
     const QString streetMsg = msg("Street address");
-    QTest::newRow("complete") << "123456789 Very Long Road" << "Ottawa" << 9 << 1 << "K1A0B1" << QStringList();
-    QTest::newRow("empty Canadian") << "" << "" << 0 << 1 << ""
+    QTest::newRow("complete") << "123456789 Very Long Road" << "" << "Ottawa" << 9 << 1 << "K1A0B1"
+                              << QStringList();
+    QTest::newRow("empty Canadian") << "" << "Suite 5" << "" << 0 << 1 << ""
                                     << QStringList{streetMsg, CITY, PROVINCE, POSTAL};
-    QTest::newRow("no country") << " " << "Ottawa" << 9 << 0 << "K1A0B1" << QStringList{streetMsg, COUNTRY};
+    QTest::newRow("no country") << " " << "" << "Ottawa" << 9 << 0 << "K1A0B1" << QStringList{streetMsg, COUNTRY};
 }
 
 void TestAddressValidation::singleStreetLine()
 {
-    QFETCH(QString, street);
-    QFETCH(QString, city);
-    QFETCH(int, region);
-    QFETCH(int, country);
-    QFETCH(QString, postal);
-    QFETCH(QStringList, expected);
-
-    CStringField streetField("", 60), secondLine("", 60), cityField("", 40), postalField("", 10);
-    streetField.m_value = street;
-    cityField.m_value = city;
-    postalField.m_value = postal;
-    const CIntField regionField(region, FIELD_ATTR_NONE), countryField(country, FIELD_ATTR_NONE);
-
-    long errors = 0;
-    std::list<CString> messages;
-    const int n = validateAddr2(errors, messages, streetField, secondLine, cityField, regionField, countryField,
-                                postalField, FORMAT, SECTION);
-    QCOMPARE(texts(messages), expected);
-    QCOMPARE(n, expected.size());
-    QCOMPARE(errors, long(expected.size()));
+    checkRow(validateAddr2);
 }
 
 void TestAddressValidation::messagesAreAppendedAndCounted()
