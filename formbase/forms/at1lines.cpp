@@ -25,13 +25,13 @@ qint64 truncated(double x)
     return qint64(t);
 }
 
-// The first count characters, never half of a surrogate pair.
+// The first count characters; one beyond the BMP counts once.
 QString leftCharacters(const QString &text, int count)
 {
-    QString out = text.left(count);
-    if (!out.isEmpty() && out.at(out.length() - 1).isHighSurrogate())
-        out.chop(1);
-    return out;
+    int end = 0;
+    for (int taken = 0; taken < count && end < text.length(); ++taken)
+        end += text.at(end).isHighSurrogate() && end + 1 < text.length() && text.at(end + 1).isLowSurrogate() ? 2 : 1;
+    return text.left(end);
 }
 
 int writeValue(FILE *file, const char *scheduleCode, int line, int row, const QString &value)
@@ -52,7 +52,7 @@ QString amountText(double v, int type)
     CString text;
     switch (type) {
     case AT1_VALUE_TEN_THOUSANDTHS: {
-        // A rate entered as 0.0029 is 28.9999... times 10000 in binary; it files as 29.
+        // A rate entered as 0.0113 is 112.99999... times 10000 in binary; it files as 113.
         const double scaled = v * 10000.0;
         return QString::asprintf("%05lld", static_cast<long long>(truncated(scaled + (scaled < 0 ? -1e-6 : 1e-6))));
     }
@@ -117,18 +117,22 @@ void CTaxData_Form::formAT1NetfileLineItem(const char *scheduleCode, int line, i
 int CTaxData_Form::WriteAT1NetfileLine(FILE *file, const char *scheduleCode, int line, int row,
                                        const CString &text, int maximum, int type)
 {
-    CString value = FilingText(text, FILING_CHARSET_UTF8);
-    value.Trim();
-    if (value.IsEmpty())
+    CString trimmed = FilingText(text, FILING_CHARSET_UTF8);
+    trimmed.Trim();
+    if (trimmed.IsEmpty())
         return 0;
+    QString value = trimmed.m_str;
     if (type == AT1_VALUE_PHONE) {
-        value = GetRawPhoneStr(value, true);
-        if (value.m_str == QLatin1String("0000000000"))
+        const CString digits = GetRawPhoneStr(trimmed, true);
+        if (digits.m_str == QLatin1String("0000000000"))
             return 0;
+        // Without a maximum the number goes as it was typed.
+        if (maximum > 0)
+            value = digits.m_str;
     }
     if (maximum > 0)
-        value = CString(leftCharacters(value.m_str, maximum));
-    return writeValue(file, scheduleCode, line, row, convertToXMLString(value).m_str);
+        value = leftCharacters(value, maximum);
+    return writeValue(file, scheduleCode, line, row, convertToXMLString(CString(value)).m_str);
 }
 
 int CTaxData_Form::WriteAT1NetfileLine(FILE *file, int line, int row, const CString &text, int maximum, int type)
