@@ -66,4 +66,13 @@ int findRowNoCase(const Form &form, CStringField Form::*const (&column)[N], cons
     return -1;
 }
 
+// The amount in the first row whose text matches so; 0 when no row does.
+template <class Form, std::size_t N>
+double amountOfRowNoCase(const Form &form, CStringField Form::*const (&texts)[N],
+                         CFloatField Form::*const (&amounts)[N], const CString &text)
+{
+    const int row = findRowNoCase(form, texts, text);
+    return row < 0 ? 0.0 : (form.*amounts[row]).m_value;
+}
+
 #endif

@@ -18,6 +18,7 @@
     F(CFloatField, fld_9659, (0.0, 9659))                                           \
     F(CFloatField, fld_9791, (0.0, 9791))                                           \
     F(CFloatField, fld_9832, (0.0, 9832))                                           \
+    F(CFloatField, fld_9898, (0.0, 9898))                                           \
     F(CFloatField, fld_9899, (0.0, 9899))                                           \
     F(CFloatField, fld_total_comprehensiveinc, (false, 0.0, 0, false, 0, 0, 65873)) \
     F(CFloatField, fld_9970_print, CGIFIDATA_FARM_PRINT(9970, 65859))               \

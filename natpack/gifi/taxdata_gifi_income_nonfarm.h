@@ -14,6 +14,7 @@
 #define TAXDATA_GIFI_INCOME_NONFARM_FIELDS(F)                          \
     F(CStringField, fld_seqno, (0, "", 20, FIELD_FIRST_VERSION))       \
     /* Revenue */                                                      \
+    F(CFloatField, fld_8089, QV_RESULT_AMOUNT(8089))                   \
     F(CFloatField, fld_8095, QV_SIGNED_AMOUNT(8095))                   \
     F(CFloatField, fld_8096, QV_SIGNED_AMOUNT(8096))                   \
     F(CFloatField, fld_8100, QV_SIGNED_AMOUNT(8100))                   \
@@ -31,13 +32,17 @@
     F(CFloatField, fld_8459, QV_SIGNED_AMOUNT(8459))                   \
     F(CFloatField, fld_8460, QV_SIGNED_AMOUNT(8460))                   \
     /* Operating expenses */                                           \
+    F(CFloatField, fld_8518, QV_RESULT_AMOUNT(8518))                   \
+    F(CFloatField, fld_8519, QV_RESULT_AMOUNT(8519))                   \
     F(CFloatField, fld_8523, QV_SIGNED_AMOUNT(8523))                   \
     F(CFloatField, fld_8570, QV_SIGNED_AMOUNT(8570))                   \
     F(CFloatField, fld_8650, QV_SIGNED_AMOUNT(8650))                   \
     F(CFloatField, fld_8670, QV_SIGNED_AMOUNT(8670))                   \
     F(CFloatField, fld_8691, QV_SIGNED_AMOUNT(8691))                   \
     F(CFloatField, fld_9282, QV_SIGNED_AMOUNT(9282))                   \
-    /* Net income and other comprehensive income */                    \
+    /* Expenses, net income and other comprehensive income */          \
+    F(CFloatField, fld_9367, QV_RESULT_AMOUNT(9367))                   \
+    F(CFloatField, fld_9368, QV_RESULT_AMOUNT(9368))                   \
     F(CFloatField, fld_9369, QV_RESULT_AMOUNT(9369))                   \
     F(CFloatField, fld_total_comprehensiveinc, QV_RESULT_AMOUNT(9998)) \
     /* Copies of the summary statement kept for printing */            \

@@ -25,8 +25,7 @@ int TaxData_Sch23::Calculate()
 
 double TaxData_Sch23::GetBusinessLimit(const CString &bn)
 {
-    const int row = findRowNoCase(*this, kBusinessNumbers, bn);
-    return row < 0 ? 0.0 : (this->*kLimitsAfter[row]).m_value;
+    return amountOfRowNoCase(*this, kBusinessNumbers, kLimitsAfter, bn);
 }
 
 bool TaxData_Sch23::hasEntryForBN(const CString &bn)

@@ -30,6 +30,5 @@ bool TaxData_Sch49::isAssociatedWithBN()
 
 double TaxData_Sch49::GetExpenditureLimit(const CString &bn)
 {
-    const int row = findRowNoCase(*this, kBusinessNumbers, bn);
-    return row < 0 ? 0.0 : (this->*kLimitsAllocated[row]).m_value;
+    return amountOfRowNoCase(*this, kBusinessNumbers, kLimitsAllocated, bn);
 }

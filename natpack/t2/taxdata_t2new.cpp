@@ -2,16 +2,11 @@
 
 #include "core/dates.h"
 #include "core/rounding.h"
+#include "forms/formcalc.h"
 
 #include <cmath>
 
 namespace {
-
-void floorAtZero(CFloatField &field)
-{
-    if (field.m_value < 0)
-        field.m_value = 0.0;
-}
 
 // The same day a year later; 29 February goes to 1 March, so that a year
 // counted from it still ends on the last day of February.
@@ -109,10 +104,10 @@ bool TaxData_T2New::claimedCCPCRelatedEntry()
 int TaxData_T2New::CalculateBeforeLine400()
 {
     fld_Line325 = 3.5 * fld_Line724.m_value;
-    fld_TotalFromLine311To350 = fld_CharityDonation.m_value + fld_CulturalGift.m_value + fld_EcoGift.m_value
-        + fld_Line320.m_value + fld_Line325.m_value + fld_NonCapitalLoss.m_value + fld_NetCapitalLoss.m_value
-        + fld_RestrictedFarmLoss.m_value + fld_FarmLoss.m_value + fld_LimitedPartnerLoss.m_value
-        + fld_Line336.m_value + fld_Line340.m_value + fld_Line350.m_value + fld_Line352.m_value;
+    fld_TotalFromLine311To350 =
+        sumOf({&fld_CharityDonation, &fld_CulturalGift, &fld_EcoGift, &fld_Line320, &fld_Line325, &fld_NonCapitalLoss,
+               &fld_NetCapitalLoss, &fld_RestrictedFarmLoss, &fld_FarmLoss, &fld_LimitedPartnerLoss, &fld_Line336,
+               &fld_Line340, &fld_Line350, &fld_Line352});
     fld_LineCPage2 = fld_NetInc.m_value - fld_TotalFromLine311To350.m_value;
     floorAtZero(fld_LineCPage2);
     if (isTaxExempted()) {
@@ -161,9 +156,8 @@ int TaxData_T2New::CalculateDivRefund()
 
 int TaxData_T2New::CalculateBeforeProvTax()
 {
-    fld_TotalFedTax = fld_Line700.m_value + fld_Line705.m_value + fld_Line710.m_value + fld_Line712.m_value
-        + fld_Line716.m_value + fld_Line720.m_value + fld_Line724.m_value + fld_Line725.m_value
-        + fld_Line726.m_value + fld_Line727.m_value + fld_Line728.m_value;
+    fld_TotalFedTax = sumOf({&fld_Line700, &fld_Line705, &fld_Line710, &fld_Line712, &fld_Line716, &fld_Line720,
+                             &fld_Line724, &fld_Line725, &fld_Line726, &fld_Line727, &fld_Line728});
     return 0;
 }
 
@@ -172,9 +166,9 @@ int TaxData_T2New::CalculateFinal()
     fld_Line770 = fld_TotalFedTax.m_value + fld_Line760.m_value;
     fld_Line840AsFuncCurrency.m_value = toFunctionalCurrency(fld_Line840.m_value);
     // Line 801 is information only: it is no credit.
-    fld_Line890 = fld_Line780.m_value + fld_Line784.m_value + fld_Line788.m_value + fld_Line792.m_value
-        + fld_Line795.m_value + fld_Line796.m_value + fld_Line797.m_value + fld_Line798.m_value
-        + fld_Line800.m_value + fld_Line808.m_value + fld_Line812.m_value + fld_Line840AsFuncCurrency.m_value;
+    fld_Line890 = sumOf({&fld_Line780, &fld_Line784, &fld_Line788, &fld_Line792, &fld_Line795, &fld_Line796,
+                         &fld_Line797, &fld_Line798, &fld_Line800, &fld_Line808, &fld_Line812,
+                         &fld_Line840AsFuncCurrency});
 
     const double difference = fld_Line770.m_value - fld_Line890.m_value;
     if (difference <= -0.009) {

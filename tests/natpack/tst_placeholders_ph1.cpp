@@ -571,6 +571,7 @@ const FieldRow kFields[] = {
     {"TaxData_GIFI_Balance_Sch100", "fld_3680", FIELD_TYPE_FLOAT, 3680},
     {"TaxData_GIFI_Balance_Sch100", "fld_3849", FIELD_TYPE_FLOAT, 3849},
     {"TaxData_GIFI_Income_NonFarm", "fld_seqno", FIELD_TYPE_STRING, 0},
+    {"TaxData_GIFI_Income_NonFarm", "fld_8089", FIELD_TYPE_FLOAT, 8089},
     {"TaxData_GIFI_Income_NonFarm", "fld_8095", FIELD_TYPE_FLOAT, 8095},
     {"TaxData_GIFI_Income_NonFarm", "fld_8096", FIELD_TYPE_FLOAT, 8096},
     {"TaxData_GIFI_Income_NonFarm", "fld_8100", FIELD_TYPE_FLOAT, 8100},
@@ -586,12 +587,16 @@ const FieldRow kFields[] = {
     {"TaxData_GIFI_Income_NonFarm", "fld_8299", FIELD_TYPE_FLOAT, 8299},
     {"TaxData_GIFI_Income_NonFarm", "fld_8459", FIELD_TYPE_FLOAT, 8459},
     {"TaxData_GIFI_Income_NonFarm", "fld_8460", FIELD_TYPE_FLOAT, 8460},
+    {"TaxData_GIFI_Income_NonFarm", "fld_8518", FIELD_TYPE_FLOAT, 8518},
+    {"TaxData_GIFI_Income_NonFarm", "fld_8519", FIELD_TYPE_FLOAT, 8519},
     {"TaxData_GIFI_Income_NonFarm", "fld_8523", FIELD_TYPE_FLOAT, 8523},
     {"TaxData_GIFI_Income_NonFarm", "fld_8570", FIELD_TYPE_FLOAT, 8570},
     {"TaxData_GIFI_Income_NonFarm", "fld_8650", FIELD_TYPE_FLOAT, 8650},
     {"TaxData_GIFI_Income_NonFarm", "fld_8670", FIELD_TYPE_FLOAT, 8670},
     {"TaxData_GIFI_Income_NonFarm", "fld_8691", FIELD_TYPE_FLOAT, 8691},
     {"TaxData_GIFI_Income_NonFarm", "fld_9282", FIELD_TYPE_FLOAT, 9282},
+    {"TaxData_GIFI_Income_NonFarm", "fld_9367", FIELD_TYPE_FLOAT, 9367},
+    {"TaxData_GIFI_Income_NonFarm", "fld_9368", FIELD_TYPE_FLOAT, 9368},
     {"TaxData_GIFI_Income_NonFarm", "fld_9369", FIELD_TYPE_FLOAT, 9369},
     {"TaxData_GIFI_Income_NonFarm", "fld_total_comprehensiveinc", FIELD_TYPE_FLOAT, 9998},
     {"TaxData_GIFI_Income_NonFarm", "fld_9970_print", FIELD_TYPE_FLOAT, 0},
@@ -607,6 +612,7 @@ const FieldRow kFields[] = {
     {"CGIFIData_Farm_Income", "fld_9659", FIELD_TYPE_FLOAT, 9659},
     {"CGIFIData_Farm_Income", "fld_9791", FIELD_TYPE_FLOAT, 9791},
     {"CGIFIData_Farm_Income", "fld_9832", FIELD_TYPE_FLOAT, 9832},
+    {"CGIFIData_Farm_Income", "fld_9898", FIELD_TYPE_FLOAT, 9898},
     {"CGIFIData_Farm_Income", "fld_9899", FIELD_TYPE_FLOAT, 9899},
     {"CGIFIData_Farm_Income", "fld_total_comprehensiveinc", FIELD_TYPE_FLOAT, 0},
     {"CGIFIData_Farm_Income", "fld_9970_print", FIELD_TYPE_FLOAT, 9970},
@@ -757,10 +763,8 @@ private slots:
 
     void ccaRates_data();
     void ccaRates();
-    void riipFactors_data();
-    void riipFactors();
-    void aiipFactors_data();
-    void aiipFactors();
+    void investmentFactors_data();
+    void investmentFactors();
     void halfYearRuleAndProration();
 
 private:
@@ -1595,58 +1599,55 @@ void TestPlaceholdersPh1::ccaRates()
     QCOMPARE(stored, rate != 0.0 ? rate : -1.0);
 }
 
-void TestPlaceholdersPh1::riipFactors_data()
+void TestPlaceholdersPh1::investmentFactors_data()
 {
+    QTest::addColumn<bool>("immediateExpensing");
     QTest::addColumn<QString>("ccaClass");
     QTest::addColumn<int>("year");
     QTest::addColumn<double>("factor");
 
-    QTest::newRow("44 in 2025") << "44" << 2025 << 3.0;
-    QTest::newRow("44 in 2026") << "44" << 2026 << 3.0;
-    QTest::newRow("44 in 2027") << "44" << 2027 << 0.0;
-    QTest::newRow("50 in 2026") << "50" << 2026 << 9.0 / 11.0;
-    QTest::newRow("43 in 2025") << "43" << 2025 << 0.0;
-    QTest::newRow("43 in 2029") << "43" << 2029 << 7.0 / 3.0;
-    QTest::newRow("53 in 2025") << "53" << 2025 << 1.0;
-    QTest::newRow("53 in 2026") << "53" << 2026 << 0.0;
-    QTest::newRow("12 in 2025") << "12" << 2025 << 0.0;
-    QTest::newRow("8 in 2025") << "8" << 2025 << 0.5;
-    QTest::newRow("8 in 2029") << "8" << 2029 << 0.5;
-    QTest::newRow("8 in 2024") << "8" << 2024 << 0.0;
-    QTest::newRow("8 in 2030") << "8" << 2030 << 0.0;
+    auto riip = [](const char *ccaClass, int year, double factor) {
+        QTest::addRow("RIIP %s in %d", ccaClass, year) << true << ccaClass << year << factor;
+    };
+    auto aiip = [](const char *ccaClass, int year, double factor) {
+        QTest::addRow("AIIP %s in %d", ccaClass, year) << false << ccaClass << year << factor;
+    };
+    riip("44", 2025, 3.0);
+    riip("44", 2026, 3.0);
+    riip("44", 2027, 0.0);
+    riip("50", 2026, 9.0 / 11.0);
+    riip("43", 2025, 0.0);
+    riip("43", 2029, 7.0 / 3.0);
+    riip("53", 2025, 1.0);
+    riip("53", 2026, 0.0);
+    riip("12", 2025, 0.0);
+    riip("8", 2025, 0.5);
+    riip("8", 2029, 0.5);
+    riip("8", 2024, 0.0);
+    riip("8", 2030, 0.0);
+    // The decimal constants themselves, not 9/11 and 4/11.
+    aiip("50", 2023, 0.81818);
+    aiip("50", 2024, 0.36363);
+    aiip("50", 2025, 0.36363);
+    aiip("50", 2026, 0.0);
+    aiip("53", 2019, 1.0);
+    aiip("53", 2025, 0.5);
+    aiip("53", 2040, 0.1);
+    aiip("8", 2023, 0.5);
+    aiip("8", 2024, 0.0);
 }
 
-void TestPlaceholdersPh1::riipFactors()
+void TestPlaceholdersPh1::investmentFactors()
 {
+    QFETCH(bool, immediateExpensing);
     QFETCH(QString, ccaClass);
     QFETCH(int, year);
     QFETCH(double, factor);
-    QCOMPARE(CCCAClassTable::GetRIIPFactorRate(ccaClass.toLatin1().constData(), year), factor);
-}
 
-void TestPlaceholdersPh1::aiipFactors_data()
-{
-    QTest::addColumn<QString>("ccaClass");
-    QTest::addColumn<int>("year");
-    QTest::addColumn<double>("factor");
-
-    QTest::newRow("50 in 2023") << "50" << 2023 << 0.81818;
-    QTest::newRow("50 in 2024") << "50" << 2024 << 0.36363;
-    QTest::newRow("50 in 2025") << "50" << 2025 << 0.36363;
-    QTest::newRow("50 in 2026") << "50" << 2026 << 0.0;
-    QTest::newRow("53 in 2019") << "53" << 2019 << 1.0;
-    QTest::newRow("53 in 2025") << "53" << 2025 << 0.5;
-    QTest::newRow("53 in 2040") << "53" << 2040 << 0.1;
-    QTest::newRow("8 in 2023") << "8" << 2023 << 0.5;
-    QTest::newRow("8 in 2024") << "8" << 2024 << 0.0;
-}
-
-void TestPlaceholdersPh1::aiipFactors()
-{
-    QFETCH(QString, ccaClass);
-    QFETCH(int, year);
-    QFETCH(double, factor);
-    QCOMPARE(CCCAClassTable::GetAIIPFactorRate(ccaClass.toLatin1().constData(), year), factor);
+    const QByteArray text = ccaClass.toLatin1();
+    const double found = immediateExpensing ? CCCAClassTable::GetRIIPFactorRate(text.constData(), year)
+                                            : CCCAClassTable::GetAIIPFactorRate(text.constData(), year);
+    QCOMPARE(found, factor);
 }
 
 void TestPlaceholdersPh1::halfYearRuleAndProration()
