@@ -147,7 +147,8 @@ void TestDevGenerators::javaFileWithPrintCode()
                             "public class TaxData_Dev extends TaxFormData\n"));
     QVERIFY(java.endsWith("m_data.add(sheet);\n"
                           "}\n"
-                          "public void writeDataToPDFPage(BaseTaxData parentData, Document document, PdfWriter writer,\n"
+                          "public void writeDataToPDFPage(BaseTaxData parentData, Document document, "
+                          "PdfWriter writer,\n"
                           "\t\tPdfContentByte cb, BaseFont bf, BaseFont fontBold,\n"
                           "\t\tPdfReader reader, PDFXMLInfo aPdfXmlInfo,\n"
                           "\t\tint nFormType, int nCurPage,\n"

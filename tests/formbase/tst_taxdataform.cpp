@@ -573,7 +573,8 @@ void TestTaxDataForm::traceOnlyInDeveloperBuilds()
 #ifdef QUORVIN_DEVELOPER_BUILD
     QVERIFY(stores.open(QIODevice::ReadOnly));
     const QByteArray written = stores.readAll();
-    QVERIFY(written.startsWith("\n\n------------- Form Begin ---------\n\nwrite: fld_Choice=><f n=\"fld_Choice\">-1</f>\n"));
+    QVERIFY(written.startsWith("\n\n------------- Form Begin ---------\n\n"
+                               "write: fld_Choice=><f n=\"fld_Choice\">-1</f>\n"));
     QVERIFY(written.endsWith("\n\n------------- Form End ---------\n\n"));
     QVERIFY(loads.open(QIODevice::ReadOnly));
     QVERIFY(loads.readAll().contains("read: fld_Count=>9\n"));
