@@ -119,6 +119,8 @@ int TabWndApp::writeSettings()
 
 int TabWndApp::saveWindowSettings()
 {
+    if (!dbManager.isOpen())
+        return 0;
     CT2AppConfig &c = config;
     DB::setConfigValue(QStringLiteral("LastOpenPath"), lastOpenPath, DB::KIND_PATH);
     DB::setConfigValue(QStringLiteral("LastImportPath"), lastImportPath, DB::KIND_PATH);
