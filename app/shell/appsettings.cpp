@@ -30,6 +30,18 @@ bool isReturnFileName(const QFileInfo &info)
     return false;
 }
 
+struct BusinessText
+{
+    const char *name;
+    CString CT2AppConfig::*member;
+};
+
+const BusinessText kBusinessTexts[] = {
+    {"BusinessName", &CT2AppConfig::BusinessName},         {"BusinessAddr", &CT2AppConfig::BusinessAddr},
+    {"BusinessCity", &CT2AppConfig::BusinessCity},         {"BusinessProv", &CT2AppConfig::BusinessProv},
+    {"BusinessPostcode", &CT2AppConfig::BusinessPostcode}, {"BusinessPhone", &CT2AppConfig::BusinessPhone},
+};
+
 // Folders where earlier versions kept their per-user data.
 const char *const kEarlierAppDataFolders[] = {"Quorvin_v2023_2", "Quorvin_v2023_1", "Quorvin_v2022_2"};
 
@@ -60,20 +72,39 @@ int TabWndApp::readSettings()
     DB::getConfigInt(QStringLiteral("PdfPathSameAsRet"), c.PdfPathSameAsRet);
     DB::getConfigValue(QStringLiteral("LastOpenPath"), lastOpenPath, DB::KIND_PATH);
     DB::getConfigValue(QStringLiteral("LastImportPath"), lastImportPath, DB::KIND_PATH);
-    DB::getConfigValue(QStringLiteral("BusinessName"), c.BusinessName, DB::KIND_TEXT);
-    DB::getConfigValue(QStringLiteral("BusinessAddr"), c.BusinessAddr, DB::KIND_TEXT);
-    DB::getConfigValue(QStringLiteral("BusinessCity"), c.BusinessCity, DB::KIND_TEXT);
-    DB::getConfigValue(QStringLiteral("BusinessProv"), c.BusinessProv, DB::KIND_TEXT);
-    DB::getConfigValue(QStringLiteral("BusinessPostcode"), c.BusinessPostcode, DB::KIND_TEXT);
-    DB::getConfigValue(QStringLiteral("BusinessPhone"), c.BusinessPhone, DB::KIND_TEXT);
-    DB::getConfigValue(efileKey("BusinessEFileNum"), c.BusinessEFileNum, DB::KIND_TEXT);
-    readPasswordSetting(efileKey("BusinessEFilePassword"), c.BusinessEFilePassword);
-    DB::getConfigValue(efileKey("RepID"), c.RepID, DB::KIND_TEXT);
-    DB::getConfigBool(QStringLiteral("FilingReport"), c.FilingReport);
-    DB::getConfigValue(QStringLiteral("SigvaultEmail"), c.SigvaultEmail, DB::KIND_TEXT);
-    readPasswordSetting(QStringLiteral("SigvaultPswd"), c.SigvaultPswd);
-    DB::getConfigValue(QStringLiteral("SigvaultFromEmail"), c.SigvaultFromEmail, DB::KIND_TEXT);
+    exchangeProfile(false);
     return 0;
+}
+
+// The preparer's data, credentials and document-signing login, in the same
+// order for reading and for saving.
+void TabWndApp::exchangeProfile(bool store)
+{
+    CT2AppConfig &c = config;
+    const auto text = [store](const QString &name, CString &value) {
+        if (store)
+            DB::setConfigValue(name, value, DB::KIND_TEXT);
+        else
+            DB::getConfigValue(name, value, DB::KIND_TEXT);
+    };
+    const auto password = [this, store](const QString &name, CString &value) {
+        if (store)
+            writePasswordSetting(name, value);
+        else
+            readPasswordSetting(name, value);
+    };
+    for (const BusinessText &b : kBusinessTexts)
+        text(QString::fromLatin1(b.name), c.*b.member);
+    text(efileKey("BusinessEFileNum"), c.BusinessEFileNum);
+    password(efileKey("BusinessEFilePassword"), c.BusinessEFilePassword);
+    text(efileKey("RepID"), c.RepID);
+    if (store)
+        DB::setConfigBool(QStringLiteral("FilingReport"), c.FilingReport);
+    else
+        DB::getConfigBool(QStringLiteral("FilingReport"), c.FilingReport);
+    text(QStringLiteral("SigvaultEmail"), c.SigvaultEmail);
+    password(QStringLiteral("SigvaultPswd"), c.SigvaultPswd);
+    text(QStringLiteral("SigvaultFromEmail"), c.SigvaultFromEmail);
 }
 
 void TabWndApp::applyWindowRule()
@@ -96,24 +127,12 @@ void TabWndApp::applyWindowRule()
 
 int TabWndApp::writeSettings()
 {
-    const CT2AppConfig &c = config;
+    CT2AppConfig &c = config;
     DB::setConfigValue(QStringLiteral("LeftPaneSize"), c.LeftPaneSize, DB::KIND_TEXT);
     DB::setConfigValue(QStringLiteral("RetPath"), c.RetPath, DB::KIND_PATH);
     DB::setConfigValue(QStringLiteral("RetPdfPath"), c.RetPdfPath, DB::KIND_PATH);
     DB::setConfigInt(QStringLiteral("PdfPathSameAsRet"), c.PdfPathSameAsRet);
-    DB::setConfigValue(QStringLiteral("BusinessName"), c.BusinessName, DB::KIND_TEXT);
-    DB::setConfigValue(QStringLiteral("BusinessAddr"), c.BusinessAddr, DB::KIND_TEXT);
-    DB::setConfigValue(QStringLiteral("BusinessCity"), c.BusinessCity, DB::KIND_TEXT);
-    DB::setConfigValue(QStringLiteral("BusinessProv"), c.BusinessProv, DB::KIND_TEXT);
-    DB::setConfigValue(QStringLiteral("BusinessPostcode"), c.BusinessPostcode, DB::KIND_TEXT);
-    DB::setConfigValue(QStringLiteral("BusinessPhone"), c.BusinessPhone, DB::KIND_TEXT);
-    DB::setConfigValue(efileKey("BusinessEFileNum"), c.BusinessEFileNum, DB::KIND_TEXT);
-    writePasswordSetting(efileKey("BusinessEFilePassword"), c.BusinessEFilePassword);
-    DB::setConfigValue(efileKey("RepID"), c.RepID, DB::KIND_TEXT);
-    DB::setConfigBool(QStringLiteral("FilingReport"), c.FilingReport);
-    DB::setConfigValue(QStringLiteral("SigvaultEmail"), c.SigvaultEmail, DB::KIND_TEXT);
-    writePasswordSetting(QStringLiteral("SigvaultPswd"), c.SigvaultPswd);
-    DB::setConfigValue(QStringLiteral("SigvaultFromEmail"), c.SigvaultFromEmail, DB::KIND_TEXT);
+    exchangeProfile(true);
     return 0;
 }
 

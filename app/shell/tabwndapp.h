@@ -74,6 +74,7 @@ private:
     bool storePasswordSetting(const QString &name, const QString &value);
     void readConfigFile(const QString &path);
     void applyWindowRule();
+    void exchangeProfile(bool store);
     QString efileKey(const char *name) const;
 };
 

@@ -2,6 +2,7 @@
 #include "shell/sqlitedbmanager.h"
 
 #include "core/mydatastream.h"
+#include "sqlpeek.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -17,23 +18,6 @@ namespace {
 QString dbPath(const QString &folder)
 {
     return QDir(folder).filePath(QStringLiteral("t2data0120262.db"));
-}
-
-bool exec(const QString &sql)
-{
-    QSqlQuery q(QSqlDatabase::database());
-    return q.exec(sql);
-}
-
-QStringList column(const QString &sql)
-{
-    QStringList out;
-    QSqlQuery q(QSqlDatabase::database());
-    if (!q.exec(sql))
-        return {QStringLiteral("<error>")};
-    while (q.next())
-        out << q.value(0).toString();
-    return out;
 }
 
 void touch(const QString &path)
@@ -120,12 +104,12 @@ void TestSqliteDBManager::fileName()
 void TestSqliteDBManager::freshSchema()
 {
     QVERIFY(m_db->isOpen());
-    QCOMPARE(column("select name from sqlite_master where type='table' and name like 'tb_%' order by name"),
+    QCOMPARE(sqlColumn("select name from sqlite_master where type='table' and name like 'tb_%' order by name"),
              (QStringList{"tb_config", "tb_history", "tb_retfile", "tb_taxdata", "tb_taxpayers"}));
-    QCOMPARE(column("select name from sqlite_master where type='index' and name like 'idx_%' order by name"),
+    QCOMPARE(sqlColumn("select name from sqlite_master where type='index' and name like 'idx_%' order by name"),
              (QStringList{"idx_tb_config_name", "idx_tb_history_uid", "idx_tb_retfile_filepath",
                           "idx_tb_retfile_uid", "idx_tb_taxdata_uid", "idx_tb_taxpayer_sin"}));
-    QCOMPARE(column("select sql from sqlite_master where name='tb_retfile'").first().toLower(),
+    QCOMPARE(sqlColumn("select sql from sqlite_master where name='tb_retfile'").first().toLower(),
              QStringLiteral("create table tb_retfile (id integer primary key autoincrement, uid integer, "
                             "name varchar(200), filepath varchar(200), open_time datetime)"));
     QVERIFY(m_db->tableExists("tb_config"));
@@ -136,30 +120,30 @@ void TestSqliteDBManager::reopenChangesNothing()
 {
     QVERIFY(m_db->addReturnFile("Acme", "/x/acme.t26") > 0);
     CSqliteDBManager::setConfigValue("FontSize", "14", 0);
-    const QStringList schema = column("select sql from sqlite_master order by name");
+    const QStringList schema = sqlColumn("select sql from sqlite_master order by name");
     m_db->close();
     QCOMPARE(m_db->open(m_dir->path()), 0);
-    QCOMPARE(column("select sql from sqlite_master order by name"), schema);
-    QCOMPARE(column("select name from tb_retfile"), QStringList{"Acme"});
-    QCOMPARE(column("select value from tb_config"), QStringList{"14"});
+    QCOMPARE(sqlColumn("select sql from sqlite_master order by name"), schema);
+    QCOMPARE(sqlColumn("select name from tb_retfile"), QStringList{"Acme"});
+    QCOMPARE(sqlColumn("select value from tb_config"), QStringList{"14"});
 }
 
 void TestSqliteDBManager::olderLayoutRenewed()
 {
-    QVERIFY(exec("insert into tb_taxdata (uid, datatype, data1) values (1, 2, 'kept')"));
-    QVERIFY(exec("insert into tb_config (name, value) values ('FontSize', '9')"));
-    QVERIFY(exec("insert into tb_taxpayers (name, bn) values ('Gone', '1')"));
+    QVERIFY(sqlExec("insert into tb_taxdata (uid, datatype, data1) values (1, 2, 'kept')"));
+    QVERIFY(sqlExec("insert into tb_config (name, value) values ('FontSize', '9')"));
+    QVERIFY(sqlExec("insert into tb_taxpayers (name, bn) values ('Gone', '1')"));
     QVERIFY(m_db->addReturnFile("Gone", "/x/gone.t26") > 0);
-    QVERIFY(exec("drop table tb_history"));
+    QVERIFY(sqlExec("drop table tb_history"));
     m_db->close();
 
     QCOMPARE(m_db->open(m_dir->path()), 0);
-    QCOMPARE(column("select data1 from tb_taxdata"), QStringList{"kept"});
-    QCOMPARE(column("select value from tb_config"), QStringList{"9"});
-    QCOMPARE(column("select count(*) from tb_taxpayers"), QStringList{"0"});
-    QCOMPARE(column("select count(*) from tb_retfile"), QStringList{"0"});
+    QCOMPARE(sqlColumn("select data1 from tb_taxdata"), QStringList{"kept"});
+    QCOMPARE(sqlColumn("select value from tb_config"), QStringList{"9"});
+    QCOMPARE(sqlColumn("select count(*) from tb_taxpayers"), QStringList{"0"});
+    QCOMPARE(sqlColumn("select count(*) from tb_retfile"), QStringList{"0"});
     QVERIFY(m_db->tableExists("tb_history"));
-    QCOMPARE(column("select count(*) from sqlite_master where type='index' and name like 'idx_%'"),
+    QCOMPARE(sqlColumn("select count(*) from sqlite_master where type='index' and name like 'idx_%'"),
              QStringList{"6"});
 }
 
@@ -197,12 +181,12 @@ void TestSqliteDBManager::recordKeepsOneRowPerPath()
 {
     const int first = m_db->recordReturnFile("Acme", "/r/acme.t26");
     QVERIFY(first > 0);
-    QVERIFY(exec("update tb_retfile set open_time='2001-01-01 00:00:00'"));
+    QVERIFY(sqlExec("update tb_retfile set open_time='2001-01-01 00:00:00'"));
     QCOMPARE(m_db->recordReturnFile("Acme Renamed", "/r/acme.t26"), first);
-    QCOMPARE(column("select name from tb_retfile"), QStringList{"Acme Renamed"});
-    QVERIFY(column("select open_time from tb_retfile").first() > QStringLiteral("2001-01-01 00:00:00"));
+    QCOMPARE(sqlColumn("select name from tb_retfile"), QStringList{"Acme Renamed"});
+    QVERIFY(sqlColumn("select open_time from tb_retfile").first() > QStringLiteral("2001-01-01 00:00:00"));
     QVERIFY(m_db->recordReturnFile("Other", "/r/other.t26") > first);
-    QCOMPARE(column("select count(*) from tb_retfile"), QStringList{"2"});
+    QCOMPARE(sqlColumn("select count(*) from tb_retfile"), QStringList{"2"});
 }
 
 void TestSqliteDBManager::recordDropsOlderDuplicates()
@@ -210,11 +194,11 @@ void TestSqliteDBManager::recordDropsOlderDuplicates()
     addRow("Old", "/r/dup.t26", "2020-01-01 10:00:00");
     addRow("Newer", "/r/dup.t26", "2021-01-01 10:00:00");
     addRow("Oldest", "/r/dup.t26", "2019-01-01 10:00:00");
-    const QString newerId = column("select id from tb_retfile where name='Newer'").first();
+    const QString newerId = sqlColumn("select id from tb_retfile where name='Newer'").first();
     QCOMPARE(m_db->findReturnFile("/r/dup.t26"), newerId.toInt());
-    QCOMPARE(column("select name from tb_retfile"), QStringList{"Newer"});
+    QCOMPARE(sqlColumn("select name from tb_retfile"), QStringList{"Newer"});
     QCOMPARE(m_db->recordReturnFile("Updated", "/r/dup.t26"), newerId.toInt());
-    QCOMPARE(column("select name from tb_retfile"), QStringList{"Updated"});
+    QCOMPARE(sqlColumn("select name from tb_retfile"), QStringList{"Updated"});
     QCOMPARE(m_db->findReturnFile("/r/none.t26"), 0);
 }
 
@@ -277,7 +261,7 @@ void TestSqliteDBManager::purgeMissing()
     m_db->addReturnFile("folder", m_dir->filePath("folder.t26"));
     m_db->addReturnFile("empty", "");
     QCOMPARE(m_db->purgeMissingReturnFiles(), 3);
-    QCOMPARE(column("select name from tb_retfile"), QStringList{"kept"});
+    QCOMPARE(sqlColumn("select name from tb_retfile"), QStringList{"kept"});
     QCOMPARE(m_db->purgeMissingReturnFiles(), 0);
 }
 
@@ -287,10 +271,10 @@ void TestSqliteDBManager::removeByPathAndId()
     addRow("a2", "/p/a.t26", "2024-01-02 00:00:00");
     addRow("b", "/p/b.t26", "2024-01-01 00:00:00");
     QCOMPARE(m_db->removeReturnFileByPath("/p/a.t26"), 0);
-    QCOMPARE(column("select name from tb_retfile"), QStringList{"b"});
-    const int id = column("select id from tb_retfile").first().toInt();
+    QCOMPARE(sqlColumn("select name from tb_retfile"), QStringList{"b"});
+    const int id = sqlColumn("select id from tb_retfile").first().toInt();
     QCOMPARE(m_db->removeReturnFile(id), 1);
-    QCOMPARE(column("select count(*) from tb_retfile"), QStringList{"0"});
+    QCOMPARE(sqlColumn("select count(*) from tb_retfile"), QStringList{"0"});
 }
 
 void TestSqliteDBManager::configRoundTrip()
@@ -301,7 +285,7 @@ void TestSqliteDBManager::configRoundTrip()
 
     CSqliteDBManager::setConfigValue("BusinessName", "  First  ", 0);
     CSqliteDBManager::setConfigValue("BusinessName", "  Second Ltd ", 0);
-    QCOMPARE(column("select count(*) from tb_config where name='BusinessName'"), QStringList{"1"});
+    QCOMPARE(sqlColumn("select count(*) from tb_config where name='BusinessName'"), QStringList{"1"});
     QVERIFY(CSqliteDBManager::getConfigValue("BusinessName", value, 0) > 0);
     QCOMPARE(value.m_str, QStringLiteral("Second Ltd"));
 
@@ -316,20 +300,20 @@ void TestSqliteDBManager::configRoundTrip()
 
     CSqliteDBManager::setConfigBool("FilingReport", true);
     CSqliteDBManager::setConfigInt("LeftX", -12);
-    QCOMPARE(column("select value from tb_config where name in ('FilingReport','LeftX') order by id"),
+    QCOMPARE(sqlColumn("select value from tb_config where name in ('FilingReport','LeftX') order by id"),
              (QStringList{"1", "-12"}));
 }
 
 void TestSqliteDBManager::configNewestRowWins()
 {
-    QVERIFY(exec("insert into tb_config (name, value) values ('FontSize', 'older')"));
-    QVERIFY(exec("insert into tb_config (name, value) values ('FontSize', 'newer')"));
+    QVERIFY(sqlExec("insert into tb_config (name, value) values ('FontSize', 'older')"));
+    QVERIFY(sqlExec("insert into tb_config (name, value) values ('FontSize', 'newer')"));
     CString value;
     const int id = CSqliteDBManager::getConfigValue("FontSize", value, 0);
     QCOMPARE(value.m_str, QStringLiteral("newer"));
-    QCOMPARE(id, column("select max(id) from tb_config").first().toInt());
+    QCOMPARE(id, sqlColumn("select max(id) from tb_config").first().toInt());
     CSqliteDBManager::setConfigValue("FontSize", "16", 0);
-    QCOMPARE(column("select value from tb_config where name='FontSize' order by id"),
+    QCOMPARE(sqlColumn("select value from tb_config where name='FontSize' order by id"),
              (QStringList{"older", "16"}));
 }
 
@@ -371,11 +355,11 @@ void TestSqliteDBManager::configNumbers()
 
 void TestSqliteDBManager::removeOlderConfigRows()
 {
-    QVERIFY(exec("insert into tb_config (name, value) values ('SigvaultPswd', 'a')"));
-    QVERIFY(exec("insert into tb_config (name, value) values ('Other', 'x')"));
-    QVERIFY(exec("insert into tb_config (name, value) values ('SigvaultPswd', 'b')"));
+    QVERIFY(sqlExec("insert into tb_config (name, value) values ('SigvaultPswd', 'a')"));
+    QVERIFY(sqlExec("insert into tb_config (name, value) values ('Other', 'x')"));
+    QVERIFY(sqlExec("insert into tb_config (name, value) values ('SigvaultPswd', 'b')"));
     QCOMPARE(CSqliteDBManager::removeOlderConfigRows("SigvaultPswd"), 1);
-    QCOMPARE(column("select value from tb_config order by id"), (QStringList{"x", "b"}));
+    QCOMPARE(sqlColumn("select value from tb_config order by id"), (QStringList{"x", "b"}));
     QCOMPARE(CSqliteDBManager::removeOlderConfigRows("Missing"), 0);
 }
 

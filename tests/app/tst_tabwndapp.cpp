@@ -4,6 +4,7 @@
 
 #include "core/fields.h"
 #include "msgrecorder.h"
+#include "sqlpeek.h"
 #include "widgets/lineedits.h"
 
 #include <QDir>
@@ -31,24 +32,6 @@ QByteArray readFile(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool exec(const QString &sql)
-{
-    QSqlQuery q(QSqlDatabase::database());
-    return q.exec(sql);
-}
-
-QStringList values(const QString &name)
-{
-    QStringList out;
-    QSqlQuery q(QSqlDatabase::database());
-    q.prepare("select value from tb_config where name=? order by id");
-    q.addBindValue(name);
-    q.exec();
-    while (q.next())
-        out << q.value(0).toString();
-    return out;
 }
 
 } // namespace
@@ -186,7 +169,7 @@ void TestTabWndApp::precedence()
     QFETCH(QString, programFile);
     QFETCH(QString, expected);
     resetModeSettings();
-    QVERIFY(exec("delete from tb_config where name='LeftPaneSize'"));
+    QVERIFY(sqlExec("delete from tb_config where name='LeftPaneSize'"));
     if (!database.isEmpty())
         CSqliteDBManager::setConfigValue("LeftPaneSize", database, 0);
     if (!runFile.isEmpty())
@@ -213,7 +196,7 @@ void TestTabWndApp::testModeKeys()
     CT2AppConfig prod;
     prod.applyModeDefaults();
     resetModeSettings();
-    QVERIFY(exec("delete from tb_config where name like 'BusinessEFile%' or name like 'RepID%'"));
+    QVERIFY(sqlExec("delete from tb_config where name like 'BusinessEFile%' or name like 'RepID%'"));
     CSqliteDBManager::setConfigValue("BusinessEFileNum", "P-111", 0);
     CSqliteDBManager::setConfigValue("RepID", "P-REP", 0);
     CSqliteDBManager::setConfigValue("BusinessEFileNumDbg", "T-111", 0);
@@ -231,10 +214,10 @@ void TestTabWndApp::testModeKeys()
     c.BusinessEFileNum = "T-222";
     c.RepID = "T-REP2";
     app()->writeSettings();
-    QCOMPARE(values("BusinessEFileNumDbg"), QStringList{"T-222"});
-    QCOMPARE(values("RepIDDbg"), QStringList{"T-REP2"});
-    QCOMPARE(values("BusinessEFileNum"), QStringList{"P-111"});
-    QCOMPARE(values("RepID"), QStringList{"P-REP"});
+    QCOMPARE(configValues("BusinessEFileNumDbg"), QStringList{"T-222"});
+    QCOMPARE(configValues("RepIDDbg"), QStringList{"T-REP2"});
+    QCOMPARE(configValues("BusinessEFileNum"), QStringList{"P-111"});
+    QCOMPARE(configValues("RepID"), QStringList{"P-REP"});
 
     resetModeSettings();
     QCOMPARE(app()->init(), 0);
@@ -362,14 +345,14 @@ void TestTabWndApp::passwordsNeverInClear()
 
 void TestTabWndApp::clearTextRowsProtectedOnRead()
 {
-    QVERIFY(exec("delete from tb_config where name='SigvaultPswd'"));
-    QVERIFY(exec("insert into tb_config (name, value) values ('SigvaultPswd', 'OlderClearPw0')"));
-    QVERIFY(exec("insert into tb_config (name, value) values ('SigvaultPswd', 'LegacyClearPw1')"));
+    QVERIFY(sqlExec("delete from tb_config where name='SigvaultPswd'"));
+    QVERIFY(sqlExec("insert into tb_config (name, value) values ('SigvaultPswd', 'OlderClearPw0')"));
+    QVERIFY(sqlExec("insert into tb_config (name, value) values ('SigvaultPswd', 'LegacyClearPw1')"));
     app()->config.SigvaultPswd.Empty();
     app()->readSettings();
     QCOMPARE(app()->config.SigvaultPswd.m_str, QStringLiteral("LegacyClearPw1"));
 
-    const QStringList rows = values("SigvaultPswd");
+    const QStringList rows = configValues("SigvaultPswd");
     QCOMPARE(rows.size(), 1);
     QVERIFY(rows.first().startsWith("qva1:"));
     const QByteArray raw = readFile(dbFile());
@@ -410,7 +393,7 @@ void TestTabWndApp::windowRule()
 {
     QFETCH(QRect, stored);
     QFETCH(QRect, expected);
-    QVERIFY(exec("delete from tb_config where name in ('LeftX','LeftY','Width','Height')"));
+    QVERIFY(sqlExec("delete from tb_config where name in ('LeftX','LeftY','Width','Height')"));
     if (stored != QRect()) {
         CSqliteDBManager::setConfigInt("LeftX", stored.x());
         CSqliteDBManager::setConfigInt("LeftY", stored.y());
@@ -441,12 +424,12 @@ void TestTabWndApp::colourNeedsSevenCharacters()
     CSqliteDBManager::setConfigValue("BKColor", stored, 0);
     app()->readSettings();
     QCOMPARE(app()->config.BKColor.m_str, expected);
-    QVERIFY(exec("delete from tb_config where name='BKColor'"));
+    QVERIFY(sqlExec("delete from tb_config where name='BKColor'"));
 }
 
 void TestTabWndApp::recentFiles()
 {
-    QVERIFY(exec("delete from tb_retfile"));
+    QVERIFY(sqlExec("delete from tb_retfile"));
     app()->recordReturnFile("Acme Ltd", "/r/acme.t26");
     app()->recordReturnFile("Bravo Inc", "/r/bravo.t26");
     app()->recordReturnFile("Acme Ltd", "/r/acme.t26");
@@ -488,7 +471,7 @@ void TestTabWndApp::removeEntry()
         QVERIFY(QDir().mkdir(path));
     else if (!fileName.isEmpty())
         writeFile(path, "return");
-    QVERIFY(exec("delete from tb_retfile"));
+    QVERIFY(sqlExec("delete from tb_retfile"));
     app()->recordReturnFile("Keep", "/r/keep.t26");
     app()->recordReturnFile("Target", path);
     ReturnFileEntriesModel *model = app()->loadReturnFileEntries(QString());
@@ -598,14 +581,14 @@ void TestTabWndApp::saveWindowSettingsAtExit()
 
     CSqliteDBManager reopened;
     QCOMPARE(reopened.open(app()->sysFolder.m_str), 0);
-    QCOMPARE(values("LeftX"), QStringList{"30"});
-    QCOMPARE(values("LeftY"), QStringList{"40"});
-    QCOMPARE(values("Width"), QStringList{"500"});
-    QCOMPARE(values("Height"), QStringList{"300"});
-    QCOMPARE(values("BKColor"), QStringList{"#abcdef"});
-    QCOMPARE(values("FontSize"), QStringList{"14"});
-    QCOMPARE(values("LastOpenPath"), QStringList{QDir::toNativeSeparators("/o/p")});
-    QCOMPARE(values("LastImportPath"), QStringList{QDir::toNativeSeparators("/i/p")});
+    QCOMPARE(configValues("LeftX"), QStringList{"30"});
+    QCOMPARE(configValues("LeftY"), QStringList{"40"});
+    QCOMPARE(configValues("Width"), QStringList{"500"});
+    QCOMPARE(configValues("Height"), QStringList{"300"});
+    QCOMPARE(configValues("BKColor"), QStringList{"#abcdef"});
+    QCOMPARE(configValues("FontSize"), QStringList{"14"});
+    QCOMPARE(configValues("LastOpenPath"), QStringList{QDir::toNativeSeparators("/o/p")});
+    QCOMPARE(configValues("LastImportPath"), QStringList{QDir::toNativeSeparators("/i/p")});
     reopened.close();
 }
 
