@@ -3,6 +3,21 @@
 #include "core/datefields.h"
 #include "core/fields.h"
 
+namespace {
+// Fields of the list in order, with their full names; null entries skipped.
+template <class Op>
+void forEachNamedField(CWSBaseData &data, Op op)
+{
+    for (CField *f : data.m_fields) {
+        if (!f)
+            continue;
+        std::string fullName;
+        data.getFldFullName(f->m_name, fullName);
+        op(*f, fullName);
+    }
+}
+}
+
 int CWSBaseData::prepareForDisplay()
 {
     return 0;
@@ -59,26 +74,18 @@ void CWSBaseData::ChangeToNewYearData(bool keepValues)
 
 int CWSBaseData::writeToString(CString &out)
 {
-    for (CField *f : m_fields) {
-        if (!f)
-            continue;
-        std::string fullName;
-        getFldFullName(f->m_name, fullName);
+    forEachNamedField(*this, [&out](CField &f, const std::string &fullName) {
         CString value;
-        f->toString(value);
+        f.toString(value);
         out.m_str += QStringLiteral("<f n=\"") + QString::fromStdString(fullName) + QStringLiteral("\">")
             + value.m_str + QStringLiteral("</f>");
-    }
+    });
     return 0;
 }
 
 int CWSBaseData::readFromStringMap(std::map<std::string, CString> values)
 {
-    for (CField *f : m_fields) {
-        if (!f)
-            continue;
-        std::string fullName;
-        getFldFullName(f->m_name, fullName);
+    forEachNamedField(*this, [this, &values](CField &f, const std::string &fullName) {
         auto found = values.find(fullName);
         if (found == values.end()) {
             const auto old = m_oldNames.find(fullName);
@@ -91,10 +98,10 @@ int CWSBaseData::readFromStringMap(std::map<std::string, CString> values)
             }
         }
         if (found == values.end())
-            found = values.find(f->m_name);
+            found = values.find(f.m_name);
         if (found != values.end())
-            f->readFromString(found->second);
-    }
+            f.readFromString(found->second);
+    });
     return 0;
 }
 
@@ -102,19 +109,15 @@ void CWSBaseData::WriteJavaFileDeclaration(FILE *file)
 {
     if (!file)
         return;
-    for (CField *f : m_fields) {
-        if (!f)
-            continue;
-        std::string fullName;
-        getFldFullName(f->m_name, fullName);
+    forEachNamedField(*this, [file](CField &f, const std::string &fullName) {
         const char *n = fullName.c_str();
-        switch (f->getFieldType()) {
+        switch (f.getFieldType()) {
         case FIELD_TYPE_INT:
         case FIELD_TYPE_BOOL:
             std::fprintf(file, "IntField %s = new IntField(\"%s\"", n, n);
             break;
         case FIELD_TYPE_STRING: {
-            const auto *text = dynamic_cast<const CStringField *>(f);
+            const auto *text = dynamic_cast<const CStringField *>(&f);
             std::fprintf(file, "StringField %s = new StringField(\"%s\", %-d", n, n, text ? text->m_maxLength : 0);
             break;
         }
@@ -127,21 +130,17 @@ void CWSBaseData::WriteJavaFileDeclaration(FILE *file)
         default:
             break;
         }
-        std::fprintf(file, ", %-ld, %-ld);\n", long(f->m_firstVersion), long(f->m_lastVersion));
-    }
+        std::fprintf(file, ", %-ld, %-ld);\n", long(f.m_firstVersion), long(f.m_lastVersion));
+    });
 }
 
 void CWSBaseData::WriteJavaFileContruction(FILE *file)
 {
     if (!file)
         return;
-    for (CField *f : m_fields) {
-        if (!f)
-            continue;
-        std::string fullName;
-        getFldFullName(f->m_name, fullName);
+    forEachNamedField(*this, [file](CField &, const std::string &fullName) {
         std::fprintf(file, "m_data.add(%s);\n", fullName.c_str());
-    }
+    });
 }
 
 void CWSBaseData::addFieldOldName(const char *newName, const char *oldName)

@@ -140,130 +140,111 @@ void FieldBindingTables::bindMultiLineText(QPlainTextEdit *edit, CStringField *f
     connectTo(edit, SIGNAL(textChanged()), SLOT(onMultiLineEditFinished()));
 }
 
+namespace {
+template <class W, class F, class Op>
+void forEachBinding(const FieldBindingPair<W, F> &pair, Op op)
+{
+    for (auto it = pair.fields.cbegin(); it != pair.fields.cend(); ++it)
+        op(it.key(), it.value());
+}
+
+// Stores the bound sender's value with op; the field, or null when nothing
+// was stored.
+template <class W, class F, class Op>
+F *storeFrom(bool updating, const FieldBindingPair<W, F> &pair, const QObject *sender, Op op)
+{
+    W *widget = nullptr;
+    F *field = updating ? nullptr : pair.fieldOf(sender, &widget);
+    if (field)
+        op(widget, field);
+    return field;
+}
+}
+
 void FieldBindingTables::applyFieldFormats()
 {
-    for (auto it = m_texts.fields.cbegin(); it != m_texts.fields.cend(); ++it)
-        limitToField(it.key(), it.value());
-    for (auto it = m_amounts.fields.cbegin(); it != m_amounts.fields.cend(); ++it)
-        showDecimalsOf(it.key(), it.value());
-    for (auto it = m_calcAmounts.fields.cbegin(); it != m_calcAmounts.fields.cend(); ++it)
-        showDecimalsOf(it.key(), it.value());
+    forEachBinding(m_texts, limitToField);
+    forEachBinding(m_amounts, showDecimalsOf);
+    forEachBinding(m_calcAmounts, showDecimalsOf);
 }
 
 void FieldBindingTables::fillWidgets(bool clearUnmatchedRadio)
 {
-    for (auto it = m_amounts.fields.cbegin(); it != m_amounts.fields.cend(); ++it)
-        it.key()->setDouble(it.value()->m_value);
-    for (auto it = m_calcAmounts.fields.cbegin(); it != m_calcAmounts.fields.cend(); ++it)
-        it.key()->setDouble(it.value()->m_value);
-    for (auto it = m_checkBoxes.fields.cbegin(); it != m_checkBoxes.fields.cend(); ++it)
-        it.key()->setChecked(it.value()->m_value != 0);
-    for (auto it = m_radioGroups.fields.cbegin(); it != m_radioGroups.fields.cend(); ++it)
-        checkButtonById(it.key(), it.value()->m_value, clearUnmatchedRadio);
-    for (auto it = m_codeLists.fields.cbegin(); it != m_codeLists.fields.cend(); ++it)
-        it.key()->SetCurSelData(it.value()->m_value);
-    for (auto it = m_dates.fields.cbegin(); it != m_dates.fields.cend(); ++it)
-        it.key()->setDate(it.value()->m_date);
-    for (auto it = m_dateTimes.fields.cbegin(); it != m_dateTimes.fields.cend(); ++it)
-        it.key()->setDateTime(it.value()->m_dateTime);
-    for (auto it = m_calcDates.fields.cbegin(); it != m_calcDates.fields.cend(); ++it)
-        it.key()->setDate(it.value()->m_date);
-    for (auto it = m_texts.fields.cbegin(); it != m_texts.fields.cend(); ++it)
-        it.key()->setText(it.value()->m_value.m_str);
-    for (auto it = m_calcTexts.fields.cbegin(); it != m_calcTexts.fields.cend(); ++it)
-        it.key()->setText(it.value()->m_value.m_str);
+    const auto showAmount = [](DoubleLineEdit *w, CFloatField *f) { w->setDouble(f->m_value); };
+    const auto showDate = [](StyledDateEdit *w, CDateField *f) { w->setDate(f->m_date); };
+    const auto showText = [](QLineEdit *w, CStringField *f) { w->setText(f->m_value.m_str); };
+    forEachBinding(m_amounts, showAmount);
+    forEachBinding(m_calcAmounts, showAmount);
+    forEachBinding(m_checkBoxes, [](QCheckBox *w, CBoolField *f) { w->setChecked(f->m_value != 0); });
+    forEachBinding(m_radioGroups, [clearUnmatchedRadio](QButtonGroup *w, CIntField *f) {
+        checkButtonById(w, f->m_value, clearUnmatchedRadio);
+    });
+    forEachBinding(m_codeLists, [](CT2ComboBox *w, CIntField *f) { w->SetCurSelData(f->m_value); });
+    forEachBinding(m_dates, showDate);
+    forEachBinding(m_dateTimes, [](QDateTimeEdit *w, CDateTimeField *f) { w->setDateTime(f->m_dateTime); });
+    forEachBinding(m_calcDates, showDate);
+    forEachBinding(m_texts, showText);
+    forEachBinding(m_calcTexts, showText);
 }
 
 void FieldBindingTables::putWidgetsToFields()
 {
-    for (auto it = m_texts.fields.cbegin(); it != m_texts.fields.cend(); ++it)
-        it.value()->m_value = it.key()->text().trimmed();
-    for (auto it = m_multiLineTexts.fields.cbegin(); it != m_multiLineTexts.fields.cend(); ++it)
-        it.value()->m_value = it.key()->toPlainText().trimmed();
-    for (auto it = m_amounts.fields.cbegin(); it != m_amounts.fields.cend(); ++it)
-        it.value()->m_value = it.key()->getDouble();
-    for (auto it = m_checkBoxes.fields.cbegin(); it != m_checkBoxes.fields.cend(); ++it)
-        it.value()->m_value = it.key()->isChecked() ? 1 : 0;
-    for (auto it = m_radioGroups.fields.cbegin(); it != m_radioGroups.fields.cend(); ++it)
-        it.value()->m_value = it.key()->checkedId();
-    for (auto it = m_codeLists.fields.cbegin(); it != m_codeLists.fields.cend(); ++it)
-        it.value()->m_value = it.key()->GetCurSelData();
-    for (auto it = m_dates.fields.cbegin(); it != m_dates.fields.cend(); ++it)
-        it.value()->m_date = it.key()->date();
-    for (auto it = m_dateTimes.fields.cbegin(); it != m_dateTimes.fields.cend(); ++it)
-        it.value()->m_dateTime = it.key()->dateTime();
+    forEachBinding(m_texts, [](QLineEdit *w, CStringField *f) { f->m_value = w->text().trimmed(); });
+    forEachBinding(m_multiLineTexts,
+                   [](QPlainTextEdit *w, CStringField *f) { f->m_value = w->toPlainText().trimmed(); });
+    forEachBinding(m_amounts, [](DoubleLineEdit *w, CFloatField *f) { f->m_value = w->getDouble(); });
+    forEachBinding(m_checkBoxes, [](QCheckBox *w, CBoolField *f) { f->m_value = w->isChecked() ? 1 : 0; });
+    forEachBinding(m_radioGroups, [](QButtonGroup *w, CIntField *f) { f->m_value = w->checkedId(); });
+    forEachBinding(m_codeLists, [](CT2ComboBox *w, CIntField *f) { f->m_value = w->GetCurSelData(); });
+    forEachBinding(m_dates, [](StyledDateEdit *w, CDateField *f) { f->m_date = w->date(); });
+    forEachBinding(m_dateTimes, [](QDateTimeEdit *w, CDateTimeField *f) { f->m_dateTime = w->dateTime(); });
 }
 
 CField *FieldBindingTables::storeAmountFrom(const QObject *sender)
 {
-    DoubleLineEdit *edit = nullptr;
-    CFloatField *field = m_bUpdating ? nullptr : m_amounts.fieldOf(sender, &edit);
-    if (field)
-        field->m_value = edit->getDouble();
-    return field;
+    return storeFrom(m_bUpdating, m_amounts, sender,
+                     [](DoubleLineEdit *w, CFloatField *f) { f->m_value = w->getDouble(); });
 }
 
 CField *FieldBindingTables::storeTextFrom(const QObject *sender)
 {
-    QLineEdit *edit = nullptr;
-    CStringField *field = m_bUpdating ? nullptr : m_texts.fieldOf(sender, &edit);
-    if (field)
-        field->m_value = edit->text();
-    return field;
+    return storeFrom(m_bUpdating, m_texts, sender, [](QLineEdit *w, CStringField *f) { f->m_value = w->text(); });
 }
 
 CField *FieldBindingTables::storeMultiLineFrom(const QObject *sender)
 {
-    QPlainTextEdit *edit = nullptr;
-    CStringField *field = m_bUpdating ? nullptr : m_multiLineTexts.fieldOf(sender, &edit);
-    if (field)
-        field->m_value = edit->toPlainText();
-    return field;
+    return storeFrom(m_bUpdating, m_multiLineTexts, sender,
+                     [](QPlainTextEdit *w, CStringField *f) { f->m_value = w->toPlainText(); });
 }
 
 CField *FieldBindingTables::storeBoolFrom(const QObject *sender, int state)
 {
-    CBoolField *field = m_bUpdating ? nullptr : m_checkBoxes.fieldOf(sender);
-    if (field)
-        field->m_value = state == Qt::Checked ? 1 : 0;
-    return field;
+    return storeFrom(m_bUpdating, m_checkBoxes, sender,
+                     [state](QCheckBox *, CBoolField *f) { f->m_value = state == Qt::Checked ? 1 : 0; });
 }
 
 CField *FieldBindingTables::storeRadioFrom(const QObject *sender)
 {
-    QButtonGroup *group = nullptr;
-    CIntField *field = m_bUpdating ? nullptr : m_radioGroups.fieldOf(sender, &group);
-    if (field)
-        field->m_value = group->checkedId();
-    return field;
+    return storeFrom(m_bUpdating, m_radioGroups, sender,
+                     [](QButtonGroup *w, CIntField *f) { f->m_value = w->checkedId(); });
 }
 
 CField *FieldBindingTables::storeDateFrom(const QObject *sender)
 {
-    StyledDateEdit *edit = nullptr;
-    CDateField *field = m_bUpdating ? nullptr : m_dates.fieldOf(sender, &edit);
-    if (field)
-        field->m_date = edit->date();
-    return field;
+    return storeFrom(m_bUpdating, m_dates, sender, [](StyledDateEdit *w, CDateField *f) { f->m_date = w->date(); });
 }
 
 CField *FieldBindingTables::storeDateTimeFrom(const QObject *sender)
 {
-    QDateTimeEdit *edit = nullptr;
-    CDateTimeField *field = m_bUpdating ? nullptr : m_dateTimes.fieldOf(sender, &edit);
-    if (field)
-        field->m_dateTime = edit->dateTime();
-    return field;
+    return storeFrom(m_bUpdating, m_dateTimes, sender,
+                     [](QDateTimeEdit *w, CDateTimeField *f) { f->m_dateTime = w->dateTime(); });
 }
 
 CIntField *FieldBindingTables::storeCodeFrom(const QObject *sender, int *previous)
 {
-    CT2ComboBox *combo = nullptr;
-    CIntField *field = m_bUpdating ? nullptr : m_codeLists.fieldOf(sender, &combo);
-    if (field) {
+    return storeFrom(m_bUpdating, m_codeLists, sender, [previous](CT2ComboBox *w, CIntField *f) {
         if (previous)
-            *previous = field->m_value;
-        field->m_value = combo->GetCurSelData();
-    }
-    return field;
+            *previous = f->m_value;
+        f->m_value = w->GetCurSelData();
+    });
 }

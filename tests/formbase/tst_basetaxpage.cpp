@@ -1,6 +1,8 @@
 #include "widgets/basetaxpage.h"
 
+#include "decimalrows.h"
 #include "msgrecorder.h"
+#include "pagebuilder.h"
 #include "forms/wsbasedata.h"
 #include "testform.h"
 #include "widgets/csvimportdialog.h"
@@ -80,24 +82,24 @@ public:
         : BaseTaxPage(2, form, parent), f(form)
     {
         auto *layout = new QVBoxLayout(this);
-        amount = add<DoubleLineEdit>("fld_Amount", layout);
-        balance = add<DoubleLineEdit>("fld_Balance", layout);
-        rate = add<DoubleLineEdit>("fld_Rate", layout);
-        factor = add<DoubleLineEdit>("fld_Factor", layout);
-        flag = add<StyledCheckBox>("fld_Flag", layout);
+        amount = addNamed<DoubleLineEdit>(this, layout, "fld_Amount");
+        balance = addNamed<DoubleLineEdit>(this, layout, "fld_Balance");
+        rate = addNamed<DoubleLineEdit>(this, layout, "fld_Rate");
+        factor = addNamed<DoubleLineEdit>(this, layout, "fld_Factor");
+        flag = addNamed<StyledCheckBox>(this, layout, "fld_Flag");
         radios = new QButtonGroup(this);
         radios->setObjectName("fld_Count");
         for (int id = 1; id <= 3; ++id)
-            radios->addButton(add<QRadioButton>(qPrintable(QString("rb%1").arg(id)), layout), id);
-        choice = add<CT2ComboBox>("fld_Choice", layout);
+            radios->addButton(addNamed<QRadioButton>(this, layout, qPrintable(QString("rb%1").arg(id))), id);
+        choice = addNamed<CT2ComboBox>(this, layout, "fld_Choice");
         choice->LoadProvs();
-        start = add<StyledDateEdit>("fld_Start", layout);
-        filed = add<StyledDateEdit>("fld_Filed", layout);
-        stamp = add<StyledDateTimeEdit>("fld_Stamp", layout);
-        name = add<StringLineEdit>("fld_Name", layout);
-        nameShown = add<QLineEdit>("fld_NameShown", layout);
-        note = add<QPlainTextEdit>("fld_Note", layout);
-        launcher = add<StringLineEdit>("fld_Launcher", layout);
+        start = addNamed<StyledDateEdit>(this, layout, "fld_Start");
+        filed = addNamed<StyledDateEdit>(this, layout, "fld_Filed");
+        stamp = addNamed<StyledDateTimeEdit>(this, layout, "fld_Stamp");
+        name = addNamed<StringLineEdit>(this, layout, "fld_Name");
+        nameShown = addNamed<QLineEdit>(this, layout, "fld_NameShown");
+        note = addNamed<QPlainTextEdit>(this, layout, "fld_Note");
+        launcher = addNamed<StringLineEdit>(this, layout, "fld_Launcher");
         launcher->setAttID(31);
     }
 
@@ -134,14 +136,6 @@ public:
         return new NotePage(&sheet);
     }
 
-    template <class W>
-    W *add(const char *objectName, QVBoxLayout *layout)
-    {
-        auto *w = new W(this);
-        w->setObjectName(objectName);
-        layout->addWidget(w);
-        return w;
-    }
 
     QMap<int, STRUCT_FORWARD_FORM_INFO> &forwards() { return m_mapForward; }
 
@@ -189,21 +183,23 @@ struct Fixture
     CField *lastCalcField() const { return calcs->last().at(1).value<CField *>(); }
 };
 
-void typeInto(QLineEdit *edit, const QString &text)
+// A CSV file and the import dialog's choices, as the page receives them.
+struct CsvImport
 {
-    edit->setFocus();
-    edit->selectAll();
-    if (text.isEmpty())
-        QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
-}
+    QTemporaryDir dir;
+    CImportFromExcelDlg dlg{"Import", nullptr};
 
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), qint64(bytes.size()));
-}
+    CsvImport(const QByteArray &bytes, int codeColumn, int amountColumn)
+    {
+        dlg.m_strCSVFilePath = CString(dir.filePath("import.csv"));
+        dlg.m_nFieldCodeColumn = codeColumn;
+        dlg.m_nAmountColumn = amountColumn;
+        QFile file(path());
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write the CSV fixture");
+    }
+    QString path() const { return dlg.m_strCSVFilePath.m_str; }
+};
 }
 
 Q_DECLARE_METATYPE(CTaxData_Form *)
@@ -335,13 +331,11 @@ void TestBaseTaxPage::editsStoreEveryKind()
     QCOMPARE(fx.lastCalcField(), static_cast<CField *>(&fx.form.fld_Stamp));
 
     // Text is stored as typed, trailing blanks and all.
-    typeInto(p->name, "Acme Ltd  ");
-    QTest::keyClick(p->name, Qt::Key_Return);
+    typeAndFinish(p->name, "Acme Ltd  ");
     QCOMPARE(fx.form.fld_Name.m_value.m_str, QString("Acme Ltd  "));
     QCOMPARE(fx.lastCalcField(), static_cast<CField *>(&fx.form.fld_Name));
 
-    typeInto(p->amount, "");
-    QTest::keyClick(p->amount, Qt::Key_Return);
+    typeAndFinish(p->amount, "");
     QCOMPARE(fx.form.fld_Amount.m_value, 0.0);
     QCOMPARE(fx.calcs->count(), 6);
 
@@ -389,13 +383,7 @@ void TestBaseTaxPage::putDataToDocReadsEditableKinds()
 
 void TestBaseTaxPage::ratesAndFactorsKeepDecimals_data()
 {
-    QTest::addColumn<QString>("edit");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<double>("stored");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("rate 11.5 %") << "fld_Rate" << "11.5" << 11.5 << "11.5000";
-    QTest::newRow("factor 0.6") << "fld_Factor" << "0.6" << 0.6 << "0.6000";
-    QTest::newRow("amount in whole units") << "fld_Amount" << "10.75" << 10.0 << "10";
+    addDecimalEditRows();
 }
 
 void TestBaseTaxPage::ratesAndFactorsKeepDecimals()
@@ -406,8 +394,7 @@ void TestBaseTaxPage::ratesAndFactorsKeepDecimals()
     QFETCH(QString, shown);
     Fixture fx;
     auto *e = fx.page->findChild<DoubleLineEdit *>(edit);
-    typeInto(e, typed);
-    QTest::keyClick(e, Qt::Key_Return);
+    typeAndFinish(e, typed);
     auto *field = static_cast<CFloatField *>(fx.lastCalcField());
     QCOMPARE(field->m_value, stored);
     fx.page->GetDataFromDoc();
@@ -425,8 +412,7 @@ void TestBaseTaxPage::textLengthFromField()
     // Calculated texts are not typed in; a layout limit stays.
     QCOMPARE(page.nameShown->maxLength(), 20);
 
-    typeInto(page.name, QString(70, QLatin1Char('x')));
-    QTest::keyClick(page.name, Qt::Key_Return);
+    typeAndFinish(page.name, QString(70, QLatin1Char('x')));
     QCOMPARE(form.fld_Name.m_value.m_str.size(), 60);
 
     // A tighter layout limit wins.
@@ -655,17 +641,10 @@ void TestBaseTaxPage::csvImport()
     QFETCH(double, balance);
     QFETCH(QString, reported);
 
-    QTemporaryDir dir;
-    const QString path = dir.filePath("import.csv");
-    writeFile(path, csv);
+    CsvImport csvFile(csv, codeColumn, amountColumn);
     MsgRecorder rec;
     Fixture fx;
-    CImportFromExcelDlg dlg("Import", nullptr);
-    dlg.m_strCSVFilePath = CString(path);
-    dlg.m_nFieldCodeColumn = codeColumn;
-    dlg.m_nAmountColumn = amountColumn;
-
-    QCOMPARE(fx.page->importCSVFile(&dlg), 0);
+    QCOMPARE(fx.page->importCSVFile(&csvFile.dlg), 0);
     QCOMPARE(fx.form.fld_Amount.m_value, amount);
     QCOMPARE(fx.form.fld_Balance.m_value, balance);
     // The page refreshes and recalculates when its caller asks.
@@ -676,7 +655,7 @@ void TestBaseTaxPage::csvImport()
     } else {
         QCOMPARE(rec.entries.size(), 1);
         QVERIFY2(rec.entries[0].text.contains(reported), qPrintable(rec.entries[0].text));
-        QVERIFY(rec.entries[0].text.contains(path));
+        QVERIFY(rec.entries[0].text.contains(csvFile.path()));
     }
 }
 
@@ -698,17 +677,10 @@ void TestBaseTaxPage::csvImportRowLimit()
     QByteArray csv;
     for (int i = 1; i <= rows; ++i)
         csv += "160," + QByteArray::number(i) + "\n";
-    QTemporaryDir dir;
-    const QString path = dir.filePath("long.csv");
-    writeFile(path, csv);
-
+    CsvImport csvFile(csv, 1, 2);
     MsgRecorder rec;
     Fixture fx;
-    CImportFromExcelDlg dlg("Import", nullptr);
-    dlg.m_strCSVFilePath = CString(path);
-    dlg.m_nFieldCodeColumn = 1;
-    dlg.m_nAmountColumn = 2;
-    QCOMPARE(fx.page->importCSVFile(&dlg), 0);
+    QCOMPARE(fx.page->importCSVFile(&csvFile.dlg), 0);
     QCOMPARE(fx.form.fld_Amount.m_value, last);
     QCOMPARE(rec.entries.size(), reported ? 1 : 0);
     if (reported)

@@ -1,5 +1,8 @@
 #include "widgets/wizardbase.h"
 
+#include "decimalrows.h"
+#include "pagebuilder.h"
+
 #include "core/datefields.h"
 #include "core/fields.h"
 #include "forms/wsbasedata.h"
@@ -60,21 +63,21 @@ public:
         : PpgWizardPage(data, nullptr, nullptr), d(data)
     {
         auto *layout = new QVBoxLayout(this);
-        amount = add<DoubleLineEdit>("fld_ws_Amount", layout);
-        rate = add<DoubleLineEdit>("fld_ws_Rate", layout);
-        factor = add<DoubleLineEdit>("fld_ws_Factor", layout);
-        name = add<StringLineEdit>("fld_ws_Name", layout);
-        flag = add<StyledCheckBox>("fld_ws_Flag", layout);
-        radio1 = add<QRadioButton>("rb1", layout);
-        radio2 = add<QRadioButton>("rb2", layout);
+        amount = addNamed<DoubleLineEdit>(this, layout, "fld_Amount");
+        rate = addNamed<DoubleLineEdit>(this, layout, "fld_Rate");
+        factor = addNamed<DoubleLineEdit>(this, layout, "fld_Factor");
+        name = addNamed<StringLineEdit>(this, layout, "fld_ws_Name");
+        flag = addNamed<StyledCheckBox>(this, layout, "fld_ws_Flag");
+        radio1 = addNamed<QRadioButton>(this, layout, "rb1");
+        radio2 = addNamed<QRadioButton>(this, layout, "rb2");
         group = new QButtonGroup(this);
         group->setObjectName("fld_ws_Choice");
         group->addButton(radio1, 1);
         group->addButton(radio2, 2);
-        province = add<CT2ComboBox>("fld_ws_Province", layout);
+        province = addNamed<CT2ComboBox>(this, layout, "fld_ws_Province");
         province->LoadProvs();
-        start = add<StyledDateEdit>("fld_ws_Start", layout);
-        memo = add<QPlainTextEdit>("fld_ws_Memo", layout);
+        start = addNamed<StyledDateEdit>(this, layout, "fld_ws_Start");
+        memo = addNamed<QPlainTextEdit>(this, layout, "fld_ws_Memo");
     }
 
     void AssociateFormData() override
@@ -91,14 +94,6 @@ public:
         bindMultiLineText(memo, &d->memo);
     }
 
-    template <class W>
-    W *add(const char *objectName, QVBoxLayout *layout)
-    {
-        auto *w = new W(this);
-        w->setObjectName(objectName);
-        layout->addWidget(w);
-        return w;
-    }
 
     WizardData *d;
     int associateCalls = 0;
@@ -124,12 +119,6 @@ struct BoundPage
     }
 };
 
-void finishEdit(QLineEdit *edit, const QString &text)
-{
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-    QTest::keyClick(edit, Qt::Key_Return);
-}
 }
 
 class TestWizardBase : public QObject
@@ -184,12 +173,12 @@ void TestWizardBase::frameAndInitUI()
 void TestWizardBase::editsStoreAndRefresh()
 {
     BoundPage b;
-    finishEdit(b.page.amount, "1,234");
+    typeAndFinish(b.page.amount, "1,234");
     QCOMPARE(b.data.amount.m_value, 1234.0);
     QCOMPARE(b.page.amount->text(), QString("1234"));
 
     // Stored as typed, then shown in the form the data gives it.
-    finishEdit(b.page.name, "acme ltd ");
+    typeAndFinish(b.page.name, "acme ltd ");
     QCOMPARE(b.data.name.m_value.m_str, QString("ACME LTD "));
     QCOMPARE(b.page.name->text(), QString("ACME LTD "));
 
@@ -208,19 +197,13 @@ void TestWizardBase::editsStoreAndRefresh()
     stray->setObjectName("stray");
     QObject::connect(stray, SIGNAL(editingFinished()), &b.page, SLOT(onFloatEditFinished()));
     const int calls = b.data.prepareCalls;
-    finishEdit(stray, "5");
+    typeAndFinish(stray, "5");
     QCOMPARE(b.data.prepareCalls, calls);
 }
 
 void TestWizardBase::decimalsOfRatesSurvive_data()
 {
-    QTest::addColumn<QString>("edit");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<double>("stored");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("percent 11.5") << "fld_ws_Rate" << "11.5" << 11.5 << "11.5000";
-    QTest::newRow("factor 0.6") << "fld_ws_Factor" << "0.6" << 0.6 << "0.6000";
-    QTest::newRow("amount stays whole") << "fld_ws_Amount" << "10.75" << 10.0 << "10";
+    addDecimalEditRows();
 }
 
 void TestWizardBase::decimalsOfRatesSurvive()
@@ -231,9 +214,9 @@ void TestWizardBase::decimalsOfRatesSurvive()
     QFETCH(QString, shown);
     BoundPage b;
     auto *e = b.page.findChild<DoubleLineEdit *>(edit);
-    finishEdit(e, typed);
-    const CFloatField *field = edit == "fld_ws_Rate" ? static_cast<CFloatField *>(&b.data.rate)
-        : edit == "fld_ws_Factor"                    ? &b.data.factor
+    typeAndFinish(e, typed);
+    const CFloatField *field = edit == "fld_Rate" ? static_cast<CFloatField *>(&b.data.rate)
+        : edit == "fld_Factor"                    ? &b.data.factor
                                                      : &b.data.amount;
     QCOMPARE(field->m_value, stored);
     QCOMPARE(e->text(), shown);
@@ -302,7 +285,7 @@ void TestWizardBase::textLimitedToField()
 {
     BoundPage b;
     QCOMPARE(b.page.name->maxLength(), 12);
-    finishEdit(b.page.name, "abcdefghijklmnop");
+    typeAndFinish(b.page.name, "abcdefghijklmnop");
     QCOMPARE(b.data.name.m_value.m_str, QString("ABCDEFGHIJKL"));
 }
 
