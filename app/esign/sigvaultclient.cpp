@@ -207,9 +207,20 @@ QString filingReportFormCode(int formType)
     }
 }
 
+// What a document send is, how the user is asked first and what the reply
+// must hold.
+struct DocumentSend
+{
+    const char *function;
+    QString formCode;
+    bool withDatePosition;
+    bool readsRequestId; // else the reply must hold a message
+    QString heading;
+    QString question; // %1 the e-mail address, %2 the download password
+};
+
 // The multipart request of e-delivery and e-signature.
-bool sendDocument(const char *function, const QString &formCode, bool withDatePosition, const QString &email,
-                  const QString &businessNumber, const QString &name, const QString &taxYearEnd,
+bool sendDocument(const DocumentSend &doc, const QString &email, const SigvaultTaxpayer &taxpayer,
                   const QString &pdfPath, QString &reply)
 {
     Request r;
@@ -217,19 +228,46 @@ bool sendDocument(const char *function, const QString &formCode, bool withDatePo
     r.auth = Auth::Basic;
     r.uploadPath = pdfPath;
     r.fields = {{"email", email},
-                {"password", documentPassword(businessNumber)},
+                {"password", documentPassword(taxpayer.businessNumber)},
                 {"expires_in_days", QString::fromLatin1(kLinkDays)}};
-    if (withDatePosition)
+    if (doc.withDatePosition)
         r.fields.append({"date_pos", QString::fromLatin1(kDatePosition)});
     r.fields.append({"sw", QString::fromLatin1(kSoftwareTag)});
-    r.fields.append({"func", QString::fromLatin1(function)});
-    r.fields.append({"form", formCode});
-    r.fields.append({"msg1", requestSignature(function, formCode, businessNumber + taxYearEnd)});
+    r.fields.append({"func", QString::fromLatin1(doc.function)});
+    r.fields.append({"form", doc.formCode});
+    r.fields.append({"msg1", requestSignature(doc.function, doc.formCode, taxpayer.businessNumber + taxpayer.taxYearEnd)});
     r.fields.append({"sender_note", QStringLiteral("This is for %1 (%2), default password is last 4 digits of BN/PN")
-                                        .arg(name, taxYearEnd)});
+                                        .arg(taxpayer.name, taxpayer.taxYearEnd)});
     r.fields.append({"login_type", QString::fromLatin1(kLoginType)});
     WaitCursorScope wait;
     return send(r, reply);
+}
+
+// Asks, sends and shows the outcome. The request id goes to *requestId
+// when the send reads one and requestId is given.
+void confirmSendAndTell(QWidget *window, const DocumentSend &doc, const QString &email,
+                        const SigvaultTaxpayer &taxpayer, const QString &pdfPath, QString *requestId)
+{
+    if (!CheckSigvaultAccountSet(window))
+        return;
+    if (!CYesNoContinueDlg::warnYesNoMsg(window, doc.heading,
+                                         doc.question.arg(email, documentPassword(taxpayer.businessNumber))))
+        return;
+    QString reply;
+    QString text;
+    if (sendDocument(doc, email, taxpayer, pdfPath, reply)) {
+        JsonObjectWrapper json;
+        json.parse(reply);
+        json.getString("message", text);
+        int id = 0;
+        if (doc.readsRequestId ? json.getInt("sr_id", id) != 0 : text.isEmpty())
+            text = QLatin1String(kInvalidResult) + reply;
+        else if (doc.readsRequestId && requestId)
+            *requestId = QString::number(id);
+    } else {
+        text = QLatin1String(kNetworkFailed);
+    }
+    AppMsgInformation(text);
 }
 
 } // namespace
@@ -281,61 +319,23 @@ int SigvaultLogin(QWidget *parent, QString &token)
 void SendForEDelivery(QWidget *window, int formType, const QString &email, const QString &businessNumber,
                       const QString &name, const QString &taxYearEnd, const QString &pdfPath)
 {
-    if (!CheckSigvaultAccountSet(window))
-        return;
-    const QString password = documentPassword(businessNumber);
-    if (!CYesNoContinueDlg::warnYesNoMsg(
-            window, QStringLiteral("Send Document for E-Delivery through Sigvault"),
-            QStringLiteral("An E-Delivery link email will be sent to %1. Client can download file using %2 "
-                           "(last 4 digits of the BN) as password.")
-                .arg(email, password)))
-        return;
-
-    QString reply;
-    QString text;
-    if (sendDocument(kFuncDelivery, deliveryFormCode(formType), false, email, businessNumber, name, taxYearEnd,
-                     pdfPath, reply)) {
-        JsonObjectWrapper json;
-        json.parse(reply);
-        json.getString("message", text);
-        if (text.isEmpty())
-            text = QLatin1String(kInvalidResult) + reply;
-    } else {
-        text = QLatin1String(kNetworkFailed);
-    }
-    AppMsgInformation(text);
+    const DocumentSend doc{kFuncDelivery, deliveryFormCode(formType), false, false,
+                           QStringLiteral("Send Document for E-Delivery through Sigvault"),
+                           QStringLiteral("An E-Delivery link email will be sent to %1. Client can download file using "
+                                          "%2 (last 4 digits of the BN) as password.")};
+    confirmSendAndTell(window, doc, email, {businessNumber, name, taxYearEnd, QString()}, pdfPath, nullptr);
 }
 
 void SendForESignature(QWidget *window, int formType, bool withDatePosition, const QString &email,
                        const QString &businessNumber, const QString &name, const QString &taxYearEnd,
                        const QString &pdfPath, QString *requestId)
 {
-    if (!CheckSigvaultAccountSet(window))
-        return;
-    const QString password = documentPassword(businessNumber);
-    if (!CYesNoContinueDlg::warnYesNoMsg(
-            window, QStringLiteral("Send Document for E-Signature through Sigvault"),
-            QStringLiteral("An E-Signature link email will be sent to %1. Client can access to sign the file using "
-                           "%2 (last 4 digits of the BN) as password.")
-                .arg(email, password)))
-        return;
-
-    QString reply;
-    QString text;
-    if (sendDocument(kFuncSignature, QStringLiteral("T183CORP"), withDatePosition, email, businessNumber, name,
-                     taxYearEnd, pdfPath, reply)) {
-        JsonObjectWrapper json;
-        json.parse(reply);
-        json.getString("message", text);
-        int id = 0;
-        if (json.getInt("sr_id", id) != 0)
-            text = QLatin1String(kInvalidResult) + reply;
-        else if (formType == kFormT183Corp && requestId)
-            *requestId = QString::number(id);
-    } else {
-        text = QLatin1String(kNetworkFailed);
-    }
-    AppMsgInformation(text);
+    const DocumentSend doc{kFuncSignature, QStringLiteral("T183CORP"), withDatePosition, true,
+                           QStringLiteral("Send Document for E-Signature through Sigvault"),
+                           QStringLiteral("An E-Signature link email will be sent to %1. Client can access to sign the "
+                                          "file using %2 (last 4 digits of the BN) as password.")};
+    confirmSendAndTell(window, doc, email, {businessNumber, name, taxYearEnd, QString()}, pdfPath,
+                       formType == kFormT183Corp ? requestId : nullptr);
 }
 
 int PostFilingReport(const SigvaultTaxpayer &taxpayer, int formType, bool success, const QString &confirmationCode,
