@@ -75,16 +75,15 @@ int CallAT1NetFile(const char *at1Path, AT1NetfileResult &result)
     const std::string url = filingServiceUrl(settings.ABAT1WebServiceServer, QString::fromLatin1(kServicePath));
     result.host = settings.ABAT1WebServiceServer;
 
-    const SoapExchange exchange = postSoapRequest(url, QByteArray(request.data(), int(request.size())),
-                                                  QStringLiteral("application/soap+xml; charset=iso-8859-1"));
+    const SoapExchange exchange =
+        postSoapRequest(url, request, QStringLiteral("application/soap+xml; charset=iso-8859-1"));
     if (exchange.exception) {
         fail(result, AT1_RESULT_SEND_EXCEPTION,
              "Please try again, make sure Quorvin is permitted by firewall to use Internet.");
         logs.result(result.message.m_str.toUtf8() + '\n');
         logs.log(result.message.m_str.toUtf8() + '\n');
     } else if (exchange.answered) {
-        logs.result(url + exchange.reply);
-        logs.log(exchange.reply);
+        logs.reply(url, exchange.reply);
     } else {
         fail(result, AT1_RESULT_NO_RESPONSE_ELEMENT, unknownOutcomeText(QStringLiteral("Alberta"), exchange));
     }

@@ -70,10 +70,14 @@ QByteArray utf8(const CString &text)
     return text.m_str.toUtf8();
 }
 
-void setUnreadable(CIFResultStruct &result, const CString &message)
+// Closes the logs of an exchange of the T2 service, the reply in both.
+void recordExchange(CFilingLogs &logs, const std::string &url, const SoapExchange &exchange)
 {
-    result.status = -1;
-    result.message = message;
+    if (exchange.answered)
+        logs.reply(url, exchange.reply);
+    logs.closeResultFile();
+    logs.log(QByteArray("\n"));
+    logs.closeLog();
 }
 
 // The first of the two texts that is not empty.
@@ -81,6 +85,25 @@ CString eitherText(TiXmlElement *parent, const char *first, const char *second)
 {
     const CString text = childText(parent, {first});
     return text.IsEmpty() ? childText(parent, {second}) : text;
+}
+
+// The service's error message; the two answers prefer the texts under
+// opposite names.
+int setRejected(CIFResultStruct &result, TiXmlElement *error, bool prefixedFirst)
+{
+    const char *text[] = {"tgif:EnglishMessageText", "EnglishMessageText"};
+    const char *code[] = {"tgif:ErrorCode", "ErrorCode"};
+    const int first = prefixedFirst ? 0 : 1;
+    result.status = 1;
+    result.message = eitherText(error, text[first], text[1 - first]);
+    result.errorCode = eitherText(error, code[first], code[1 - first]);
+    return CIF_RESULT_REJECTED;
+}
+
+void setUnreadable(CIFResultStruct &result, const CString &message)
+{
+    result.status = -1;
+    result.message = message;
 }
 
 // Root, "soapenv:Body", then the response element. Null, with the result
@@ -146,13 +169,7 @@ int CallCRAFileReturn(const std::string &user, const std::string &password, cons
     }
 
     const SoapExchange exchange = postSoapWithAttachment(url, envelope, corText);
-    if (exchange.answered) {
-        logs.result(url + exchange.reply);
-        logs.log(exchange.reply);
-    }
-    logs.closeResultFile();
-    logs.log(QByteArray("\n"));
-    logs.closeLog();
+    recordExchange(logs, url, exchange);
 
     if (!exchange.answered) {
         // The return may have reached the CRA: never reported as anything
@@ -174,15 +191,8 @@ int CallCRAPreValidate(const std::string &request, CIFResultStruct &result)
     const std::string url = filingServiceUrl(settings.T2WebServiceServer, settings.T2WebServiceURL);
     result.host = settings.T2WebServiceServer.m_str.toStdString();
 
-    const SoapExchange exchange =
-        postSoapRequest(url, QByteArray(request.data(), int(request.size())), QStringLiteral("text/xml; charset=UTF-8"));
-    if (exchange.answered) {
-        logs.result(url + exchange.reply);
-        logs.log(exchange.reply);
-    }
-    logs.closeResultFile();
-    logs.log(QByteArray("\n"));
-    logs.closeLog();
+    const SoapExchange exchange = postSoapRequest(url, request, QStringLiteral("text/xml; charset=UTF-8"));
+    recordExchange(logs, url, exchange);
 
     if (!exchange.answered)
         return CIF_RESULT_NO_CONNECTION;
@@ -202,12 +212,8 @@ int ParseFileReturnResponse(const char *responseElement, const QString &answer, 
         result.timestamp = childText(confirmation, {"tgif:TimestampDateTime"});
         return CIF_RESULT_OK;
     }
-    if (TiXmlElement *error = childElement(response, {"tgif:ReturnError", "tgif:ErrorMessage"})) {
-        result.status = 1;
-        result.message = eitherText(error, "EnglishMessageText", "tgif:EnglishMessageText");
-        result.errorCode = eitherText(error, "ErrorCode", "tgif:ErrorCode");
-        return CIF_RESULT_REJECTED;
-    }
+    if (TiXmlElement *error = childElement(response, {"tgif:ReturnError", "tgif:ErrorMessage"}))
+        return setRejected(result, error, false);
     setUnreadable(result, "cannot find <ErrorMessage>");
     return CIF_RESULT_FILING_ANSWER_UNREADABLE;
 }
@@ -225,12 +231,8 @@ int ParsePreValidateResponse(const char *responseElement, const std::string &ans
         result.status = 0;
         return CIF_RESULT_OK;
     }
-    if (TiXmlElement *error = childElement(response, {"tgif:ErrorMessage"})) {
-        result.status = 1;
-        result.message = eitherText(error, "tgif:EnglishMessageText", "EnglishMessageText");
-        result.errorCode = eitherText(error, "tgif:ErrorCode", "ErrorCode");
-        return CIF_RESULT_REJECTED;
-    }
+    if (TiXmlElement *error = childElement(response, {"tgif:ErrorMessage"}))
+        return setRejected(result, error, true);
     setUnreadable(result, "cannot find <ErrorMessage>");
     return CIF_RESULT_PREVALIDATE_ANSWER_UNREADABLE;
 }

@@ -148,8 +148,7 @@ int CallFileFormService(bool webAccessCode, int formType, const std::map<std::st
 
     const std::string url = filingServiceUrl(settings.T2WebServiceServer, QString::fromLatin1(kServicePath));
     result.host = settings.T2WebServiceServer;
-    const SoapExchange exchange = postSoapRequest(url, QByteArray(request.data(), int(request.size())),
-                                                  QStringLiteral("text/xml; charset=UTF-8"));
+    const SoapExchange exchange = postSoapRequest(url, request, QStringLiteral("text/xml; charset=UTF-8"));
     int rc;
     if (exchange.exception) {
         rc = FILEFORM_RESULT_SEND_EXCEPTION;

@@ -86,6 +86,12 @@ void CFilingLogs::flushLog()
     }
 }
 
+void CFilingLogs::reply(const std::string &url, const std::string &reply)
+{
+    result(url + reply);
+    log(reply);
+}
+
 void CFilingLogs::finish(QFile &file)
 {
     if (!file.isOpen())
@@ -156,7 +162,7 @@ SoapExchange runExchange(const std::string &url, Call call)
 
 } // namespace
 
-SoapExchange postSoapRequest(const std::string &url, const QByteArray &body, const QString &contentType)
+SoapExchange postSoapRequest(const std::string &url, const std::string &body, const QString &contentType)
 {
     return runExchange(url, [&](QWebClient &client, std::string &reply) {
         return client.postSoapXML(body, contentType, nullptr, nullptr, reply);

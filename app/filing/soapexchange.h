@@ -50,6 +50,9 @@ public:
     void result(const QByteArray &bytes) { write(m_result, bytes); }
     void result(const std::string &bytes) { result(QByteArray(bytes.data(), int(bytes.size()))); }
     void flushLog();
+    // A reply: the address and the reply in the result file, the reply in
+    // the running log.
+    void reply(const std::string &url, const std::string &reply);
 
     void closeResultFile() { finish(m_result); }
     void closeLog() { finish(m_log); }
@@ -86,7 +89,7 @@ struct SoapExchange
 
 // A plain SOAP post without HTTP authentication (the credentials travel in
 // the envelope).
-SoapExchange postSoapRequest(const std::string &url, const QByteArray &body, const QString &contentType);
+SoapExchange postSoapRequest(const std::string &url, const std::string &body, const QString &contentType);
 // The envelope and an attached text as one multipart/related message.
 SoapExchange postSoapWithAttachment(const std::string &url, const CString &envelope,
                                     const std::string &attachment);

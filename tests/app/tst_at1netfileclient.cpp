@@ -52,8 +52,7 @@ private:
 void TestAT1NetfileClient::initTestCase()
 {
     QString error;
-    QVERIFY2(m_ca.create(&error), qPrintable(error));
-    m_ca.trustInDefaultConfiguration();
+    QVERIFY2(trustTestCa(m_ca, &error), qPrintable(error));
 }
 
 void TestAT1NetfileClient::init()
@@ -62,8 +61,7 @@ void TestAT1NetfileClient::init()
     QVERIFY(m_alberta->start(m_ca));
     GetTabWndApp()->config.ABAT1WebServiceServer = m_alberta->host();
     GetTabWndApp()->config.MODEDEBUG = false;
-    QFile::remove(cifLogPath());
-    QFile::remove(cifResultPath());
+    removeFilingLogs();
 }
 
 void TestAT1NetfileClient::cleanup()
@@ -74,10 +72,7 @@ void TestAT1NetfileClient::cleanup()
 
 QString TestAT1NetfileClient::at1File(const QByteArray &content)
 {
-    const QString path = QDir(GetTabWndApp()->config.RetPdfPath.m_str).filePath("Acme_AT1NET.xml");
-    if (!writeFile(path, content))
-        qFatal("cannot write %s", qPrintable(path));
-    return path;
+    return writeFixture(GetTabWndApp()->config.RetPdfPath.m_str, "Acme_AT1NET.xml", content);
 }
 
 void TestAT1NetfileClient::answers_data()
@@ -218,31 +213,22 @@ void TestAT1NetfileClient::unreadableFile()
 
 void TestAT1NetfileClient::withoutAnswer_data()
 {
-    QTest::addColumn<QString>("server");
-    QTest::addColumn<QString>("reason");
-    QTest::newRow("server stopped") << "stopped" << "no connection, or an HTTP error";
-    QTest::newRow("server silent") << "silent" << "timed out after 200 ms";
-    QTest::newRow("fault with HTTP 500") << "fault" << "no connection, or an HTTP error";
+    addNoAnswerRows();
 }
 
 void TestAT1NetfileClient::withoutAnswer()
 {
     QFETCH(QString, server);
     QFETCH(QString, reason);
-    ShortTimeout shortWait(200);
-    if (server == "silent")
-        m_alberta->setSilent(true);
-    else if (server == "stopped")
-        m_alberta->stop();
-    else
-        m_alberta->queueResponse(AlbertaNetFileStandIn::soapFault("Internal error"));
+    ShortTimeout shortWait(kNoAnswerWaitMs);
+    makeNoAnswer(*m_alberta, server,
+                 [this] { m_alberta->queueResponse(AlbertaNetFileStandIn::soapFault("Internal error")); });
 
     const QString path = at1File();
     AT1NetfileResult result;
     QCOMPARE(CallAT1NetFile(path.toUtf8().constData(), result), int(AT1_RESULT_NO_RESPONSE_ELEMENT));
     QVERIFY(result.confirmation.IsEmpty());
-    QVERIFY2(result.message.m_str.contains("(" + reason + ")"), qPrintable(result.message.m_str));
-    QVERIFY(result.message.m_str.contains("The outcome of this filing is unknown"));
+    QVERIFY2(saysOutcomeUnknown(result.message.m_str, reason), qPrintable(result.message.m_str));
     QVERIFY(readFile(cifLogPath()).endsWith("at1 = " + path.toUtf8() + "\n"));
     const QByteArray stamp = readFile(cifResultPath());
     QVERIFY2(stamp.endsWith('\n') && stamp.count('\n') == 1, stamp.constData());

@@ -77,8 +77,7 @@ private:
 void TestCifClient::initTestCase()
 {
     QString error;
-    QVERIFY2(m_ca.create(&error), qPrintable(error));
-    m_ca.trustInDefaultConfiguration();
+    QVERIFY2(trustTestCa(m_ca, &error), qPrintable(error));
 }
 
 void TestCifClient::init()
@@ -88,8 +87,7 @@ void TestCifClient::init()
     CT2AppConfig &c = GetTabWndApp()->config;
     c.T2WebServiceServer = m_cra->host();
     c.MODEDEBUG = false;
-    QFile::remove(cifLogPath());
-    QFile::remove(cifResultPath());
+    removeFilingLogs();
 }
 
 void TestCifClient::cleanup()
@@ -100,10 +98,7 @@ void TestCifClient::cleanup()
 
 QString TestCifClient::corFile(const QByteArray &content)
 {
-    const QString path = QDir(GetTabWndApp()->config.RetPdfPath.m_str).filePath("Acme Ltd.cor");
-    if (!writeFile(path, content))
-        qFatal("cannot write %s", qPrintable(path));
-    return path;
+    return writeFixture(GetTabWndApp()->config.RetPdfPath.m_str, "Acme Ltd.cor", content);
 }
 
 int TestCifClient::file(const std::string &user, const std::string &password, CIFResultStruct &result)
@@ -225,24 +220,16 @@ void TestCifClient::filingRequest()
 
 void TestCifClient::filingWithoutAnswer_data()
 {
-    QTest::addColumn<QString>("server");
-    QTest::addColumn<QString>("reason");
-    QTest::newRow("server stopped") << "stopped" << "no connection, or an HTTP error";
-    QTest::newRow("server silent") << "silent" << "timed out after 200 ms";
-    QTest::newRow("fault with HTTP 500") << "fault" << "no connection, or an HTTP error";
+    addNoAnswerRows();
 }
 
 void TestCifClient::filingWithoutAnswer()
 {
     QFETCH(QString, server);
     QFETCH(QString, reason);
-    ShortTimeout shortWait(200);
-    if (server == "silent")
-        m_cra->setSilent(true);
-    else if (server == "stopped")
-        m_cra->stop();
-    else
-        m_cra->queueFilingAnswer(CraServiceStandIn::soapFault("soapenv:Server", "Internal error"));
+    ShortTimeout shortWait(kNoAnswerWaitMs);
+    makeNoAnswer(*m_cra, server,
+                 [this] { m_cra->queueFilingAnswer(CraServiceStandIn::soapFault("soapenv:Server", "Internal error")); });
 
     CIFResultStruct result;
     QCOMPARE(file("E1234", kPassword, result), int(CIF_RESULT_NO_CONNECTION));
@@ -250,9 +237,7 @@ void TestCifClient::filingWithoutAnswer()
     // arrived, so the user must look before filing again.
     QCOMPARE(result.status, -1);
     QVERIFY(result.confirmation.IsEmpty());
-    QVERIFY2(result.message.m_str.contains("(" + reason + ")"), qPrintable(result.message.m_str));
-    QVERIFY(result.message.m_str.contains("The outcome of this filing is unknown"));
-    QVERIFY(result.message.m_str.contains("before filing again"));
+    QVERIFY2(saysOutcomeUnknown(result.message.m_str, reason), qPrintable(result.message.m_str));
     QCOMPARE(QString::fromStdString(result.host), m_cra->host());
     QCOMPARE(readFile(cifResultPath()), QByteArray());
 }
@@ -442,7 +427,7 @@ void TestCifClient::preValidationAnswers()
 
 void TestCifClient::preValidationKeepsPasswordOffDisk()
 {
-    ShortTimeout shortWait(200);
+    ShortTimeout shortWait(kNoAnswerWaitMs);
     std::string request;
     QCOMPARE(MakePreValidateRequest(request, preValidationValues(true)), 0);
     for (int round = 0; round < 3; ++round) {

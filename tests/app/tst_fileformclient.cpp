@@ -16,8 +16,8 @@ using FormAnswer = CraServiceStandIn::FormAnswer;
 
 const char kPassword[] = "ef&<pw>'\"";
 const char kWac[] = "WAC<&>99";
-const QByteArray kT1135 = "<t1135:ForeignIncomeVerificationStatement>\n"
-                          "<t1135:TaxpayerAddress>\n<t1135:AddressStreetText>1 Main &#38; King</t1135:AddressStreetText>\n"
+const QByteArray kT1135 = "<t1135:ForeignIncomeVerificationStatement>\n<t1135:TaxpayerAddress>\n"
+                          "<t1135:AddressStreetText>1 Main &#38; King</t1135:AddressStreetText>\n"
                           "</t1135:TaxpayerAddress>\n<t1135:CertificationDetail>\n"
                           "</t1135:CertificationDetail></t1135:ForeignIncomeVerificationStatement>\n";
 
@@ -85,8 +85,7 @@ private:
 void TestFileFormClient::initTestCase()
 {
     QString error;
-    QVERIFY2(m_ca.create(&error), qPrintable(error));
-    m_ca.trustInDefaultConfiguration();
+    QVERIFY2(trustTestCa(m_ca, &error), qPrintable(error));
 }
 
 void TestFileFormClient::init()
@@ -95,8 +94,7 @@ void TestFileFormClient::init()
     QVERIFY(m_cra->start(m_ca));
     GetTabWndApp()->config.T2WebServiceServer = m_cra->host();
     GetTabWndApp()->config.MODEDEBUG = false;
-    QFile::remove(cifLogPath());
-    QFile::remove(cifResultPath());
+    removeFilingLogs();
 }
 
 void TestFileFormClient::cleanup()
@@ -107,10 +105,7 @@ void TestFileFormClient::cleanup()
 
 QString TestFileFormClient::formFile(const QByteArray &content)
 {
-    const QString path = QDir(GetTabWndApp()->runFolder.m_str).filePath("Acme_20262_T1135.xml");
-    if (!writeFile(path, content))
-        qFatal("cannot write %s", qPrintable(path));
-    return path;
+    return writeFixture(GetTabWndApp()->runFolder.m_str, "Acme_20262_T1135.xml", content);
 }
 
 int TestFileFormClient::call(bool webAccessCode, const Vars &vars, FileFormResult &result)
@@ -352,30 +347,21 @@ void TestFileFormClient::formNotFound()
 
 void TestFileFormClient::withoutAnswer_data()
 {
-    QTest::addColumn<QString>("server");
-    QTest::addColumn<QString>("reason");
-    QTest::newRow("server stopped") << "stopped" << "no connection, or an HTTP error";
-    QTest::newRow("server silent") << "silent" << "timed out after 200 ms";
-    QTest::newRow("fault with HTTP 500") << "fault" << "no connection, or an HTTP error";
+    addNoAnswerRows();
 }
 
 void TestFileFormClient::withoutAnswer()
 {
     QFETCH(QString, server);
     QFETCH(QString, reason);
-    ShortTimeout shortWait(200);
-    if (server == "silent")
-        m_cra->setSilent(true);
-    else if (server == "stopped")
-        m_cra->stop();
-    else
-        m_cra->queueFormResponse(CraServiceStandIn::soapFault("soapenv:Server", "Down"));
+    ShortTimeout shortWait(kNoAnswerWaitMs);
+    makeNoAnswer(*m_cra, server,
+                 [this] { m_cra->queueFormResponse(CraServiceStandIn::soapFault("soapenv:Server", "Down")); });
 
     FileFormResult result;
     QCOMPARE(call(false, efilerVars(), result), int(FILEFORM_RESULT_NO_REPLY));
     QVERIFY(result.transmissionNumber.IsEmpty());
-    QVERIFY2(result.message.m_str.contains("(" + reason + ")"), qPrintable(result.message.m_str));
-    QVERIFY(result.message.m_str.contains("The outcome of this filing is unknown"));
+    QVERIFY2(saysOutcomeUnknown(result.message.m_str, reason), qPrintable(result.message.m_str));
     QVERIFY(readFile(cifResultPath()).endsWith("\nFilinge failed, error=-10.\n"));
     QVERIFY(readFile(cifLogPath()).endsWith("\n\n\n"));
 }
@@ -402,7 +388,7 @@ void TestFileFormClient::logsKeepSecretsOut()
     FileFormResult result;
     QCOMPARE(call(webAccessCode, vars, result), 0);
     const QByteArray resultFile = readFile(cifResultPath());
-    const QByteArray reply = m_cra->rawRequests().isEmpty() ? QByteArray() : resultFile.mid(resultFile.indexOf("<?xml"));
+    const QByteArray reply = resultFile.mid(resultFile.indexOf("<?xml"));
     QVERIFY(readFile(cifLogPath()).endsWith(reply + "\n\n"));
     if (testMode) {
         const QByteArray sent = m_cra->rawRequests().first().body;

@@ -69,7 +69,8 @@ LoopbackResponse AlbertaNetFileStandIn::answer(const LoopbackRequest &raw)
         return soapFault(QStringLiteral("The request is not a fileReturn envelope."));
     const ReceivedXml at1 = ReceivedXml::parse(request.at1Xml.toUtf8());
     if (!at1.wellFormed || at1.elements.first().path != QLatin1String("ReturnSubmission"))
-        return items({{QStringLiteral("40001"), QStringLiteral("The return is not a well-formed AT1 return submission.")}});
+        return items({{QStringLiteral("40001"),
+                       QStringLiteral("The return is not a well-formed AT1 return submission.")}});
     return items({{QStringLiteral("30001"), QStringLiteral("AB%1").arg(++m_confirmations, 8, 10, QLatin1Char('0'))},
                   {QStringLiteral("30006"), QDateTime::currentDateTime().toString(Qt::ISODate)}});
 }

@@ -256,7 +256,8 @@ LoopbackResponse CraServiceStandIn::answerFormFiling(const LoopbackRequest &raw)
     if (a.transmissionNumber.isNull() && (a.resultCode == QLatin1String("480") || a.resultCode == QLatin1String("481")))
         a.transmissionNumber = QStringLiteral("FF%1").arg(++m_confirmations, 8, 10, QLatin1Char('0'));
     if (a.businessNumber.isNull())
-        a.businessNumber = request.value(partnership ? QStringLiteral("PartnershipNumber") : QStringLiteral("BusinessNumber"));
+        a.businessNumber = request.value(partnership ? QStringLiteral("PartnershipNumber")
+                                                     : QStringLiteral("BusinessNumber"));
     if (a.taxYear.isNull())
         a.taxYear = request.value(QStringLiteral("TaxYear"));
 

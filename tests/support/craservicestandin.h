@@ -41,8 +41,9 @@ public:
         QByteArray body;
         ReceivedXml xml;
         QString kind; // "T2EfileReturnRequest", "T2NetfileReturnRequest" or "T5ReturnRequest"
-        QString value(const QString &childPath) const; // below the request element, e.g. "TaxProfessionalData/PasswordID"
-        QStringList children() const;                  // local names below the request element
+        // Below the request element, e.g. "TaxProfessionalData/PasswordID".
+        QString value(const QString &childPath) const;
+        QStringList children() const; // local names below the request element
         static FormFilingRequest read(const LoopbackRequest &raw);
     };
 

@@ -35,6 +35,28 @@ QString cifResultPath()
     return path.m_str;
 }
 
+void removeFilingLogs()
+{
+    QFile::remove(cifLogPath());
+    QFile::remove(cifResultPath());
+}
+
+bool trustTestCa(TestCertificateAuthority &ca, QString *error)
+{
+    if (!ca.create(error))
+        return false;
+    ca.trustInDefaultConfiguration();
+    return true;
+}
+
+QString writeFixture(const QString &folder, const QString &name, const QByteArray &content)
+{
+    const QString path = QDir(folder).filePath(name);
+    if (!writeFile(path, content))
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
 QByteArray readFile(const QString &path)
 {
     QFile f(path);
@@ -62,6 +84,31 @@ QStringList filesContaining(const QString &folder, const QByteArray &text)
 QString homeFolder()
 {
     return QDir::homePath();
+}
+
+void addNoAnswerRows()
+{
+    QTest::addColumn<QString>("server");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("server stopped") << "stopped" << "no connection, or an HTTP error";
+    QTest::newRow("server silent") << "silent" << QStringLiteral("timed out after %1 ms").arg(kNoAnswerWaitMs);
+    QTest::newRow("fault with HTTP 500") << "fault" << "no connection, or an HTTP error";
+}
+
+void makeNoAnswer(SoapServiceStandIn &service, const QString &server, const std::function<void()> &queueFault)
+{
+    if (server == QLatin1String("silent"))
+        service.setSilent(true);
+    else if (server == QLatin1String("stopped"))
+        service.stop();
+    else
+        queueFault();
+}
+
+bool saysOutcomeUnknown(const QString &message, const QString &reason)
+{
+    return message.contains("(" + reason + ")") && message.contains("The outcome of this filing is unknown")
+           && message.contains("before filing again");
 }
 
 ShortTimeout::ShortTimeout(int ms) : m_saved(QWebClient::defaultTimeoutMs())
