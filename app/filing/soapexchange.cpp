@@ -5,7 +5,6 @@
 #include "shell/tabwndapp.h"
 
 #include <QDateTime>
-#include <QElapsedTimer>
 #include <QLocale>
 #include <QStringList>
 
@@ -130,25 +129,18 @@ int fillSoapTemplate(std::string &out, const char *resource, const TemplateValue
 
 namespace {
 
-// Runs one call of a fresh client and sorts its outcome. Without a reply the
-// client leaves its time-out text in postSoapXML's answer only, so the time a
-// call took tells the other calls' time-outs; the client's coarse timer may
-// end its wait up to 5 % early.
+// Runs one call of a fresh client and sorts its outcome.
 template <typename Call>
 SoapExchange runExchange(const std::string &url, Call call)
 {
     SoapExchange exchange;
     try {
         QWebClient client(url.c_str());
-        QElapsedTimer clock;
-        clock.start();
         exchange.answered = call(client, exchange.reply);
         if (!exchange.answered) {
-            const std::string timeoutText =
-                QStringLiteral("timed out after %1 ms").arg(client.timeoutMs()).toStdString();
-            exchange.timedOut = exchange.reply == timeoutText || clock.elapsed() * 20 >= client.timeoutMs() * 19;
+            exchange.timedOut = client.hasTimedOut();
             if (exchange.timedOut)
-                exchange.reply = timeoutText;
+                exchange.reply = client.lastError().toStdString();
         }
     } catch (const std::exception &) {
         exchange = SoapExchange();
