@@ -49,16 +49,17 @@ RawHttpClient::RawHttpClient(QObject *parent) : QObject(parent), m_socket(new QT
 
 void RawHttpClient::send(quint16 port, const QList<QByteArray> &pieces, int pauseMs)
 {
+    connect(m_socket, &QTcpSocket::connected, this, [this, pieces, pauseMs] {
+        int delay = 0;
+        for (const QByteArray &piece : pieces) {
+            QTimer::singleShot(delay, this, [this, piece] {
+                if (m_socket->state() == QAbstractSocket::ConnectedState)
+                    m_socket->write(piece);
+            });
+            delay += pauseMs;
+        }
+    });
     m_socket->connectToHost(QHostAddress::LocalHost, port);
-    int delay = 0;
-    for (const QByteArray &piece : pieces) {
-        QTimer::singleShot(delay, this, [this, piece] {
-            if (m_socket->state() == QAbstractSocket::ConnectedState
-                || m_socket->state() == QAbstractSocket::ConnectingState)
-                m_socket->write(piece);
-        });
-        delay += pauseMs;
-    }
 }
 
 bool RawHttpClient::waitClosed(int timeoutMs)
