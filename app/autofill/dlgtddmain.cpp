@@ -87,10 +87,8 @@ void DlgTDDMain::on_btnNew_clicked()
 
     const TabWndApp *app = GetTabWndApp();
     const bool fromFile = app && !app->config.TDDDataFile.IsEmpty();
-    if (!fromFile && (!app || app->config.TDDServiceKey.IsEmpty())) {
-        AppMsgInformation(tr("Auto-fill is not available: this installation has no CRA auto-fill service key. "
-                             "Please contact Quorvin support."),
-                          this);
+    if (!fromFile && !TddWebService::hasServiceKey()) {
+        AppMsgInformation(TddWebService::missingServiceKeyText(), this);
         return;
     }
 

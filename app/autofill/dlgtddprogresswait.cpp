@@ -201,7 +201,7 @@ void DlgTDDProgressWait::chooseParts()
 void DlgTDDProgressWait::finish(int code)
 {
     m_timer->stop();
-    if (m_server)
+    if (m_server && m_server->isOwnedBy(this))
         m_server->stop();
     const QString failure = takeFailure();
     if (code != kCodeDone) {
@@ -220,7 +220,8 @@ void DlgTDDProgressWait::shutdownDownload()
 {
     if (m_timer->isActive())
         m_timer->stop();
-    if (m_server) {
+    // A later download may own the server by now.
+    if (m_server && m_server->isOwnedBy(this)) {
         m_server->stop();
         m_server->detach(this);
     }

@@ -48,6 +48,7 @@ public:
 
     // Clears the owner and the progress sink when they are this dialog.
     void detach(TddProgressSink *dialog);
+    bool isOwnedBy(const TddProgressSink *dialog) const { return m_owner == dialog; }
 
     TddWebService &service() { return m_service; }
 

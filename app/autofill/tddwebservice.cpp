@@ -224,6 +224,18 @@ void TddWebService::getCredentials(QString &userName, CString &serviceKey) const
     serviceKey = c ? c->TDDServiceKey : CString();
 }
 
+bool TddWebService::hasServiceKey()
+{
+    const CT2AppConfig *c = config();
+    return c && !c->TDDServiceKey.IsEmpty();
+}
+
+QString TddWebService::missingServiceKeyText()
+{
+    return tr("Auto-fill is not available: this installation has no CRA auto-fill service key. Please contact "
+              "Quorvin support.");
+}
+
 QString makePasswordDigest(const CString &serviceKey, const CString &created, const QByteArray &nonce)
 {
     const QByteArray createdBytes = created.qstr().toUtf8();
@@ -294,7 +306,7 @@ int TddWebService::buildRequest(const char *templatePath, TemplateValues variabl
     getCredentials(userName, serviceKey);
     if (serviceKey.IsEmpty()) {
         TddLog(0).write(QStringLiteral("The auto-fill service key is not set; no request is sent.\n"));
-        return -1;
+        return kNoServiceKey;
     }
     CString timestamp;
     getXMLDateTimeString(true, timestamp);
@@ -487,8 +499,11 @@ int TddWebService::StageRequest()
             businessNumber = m_sink->downloadBusinessNumber();
     }
     std::string request;
-    if (buildStageRequest(request) != 0) {
-        reportProgress(kProgressError);
+    if (const int built = buildStageRequest(request); built != 0) {
+        if (built == kNoServiceKey)
+            reportFailure(missingServiceKeyText());
+        else
+            reportProgress(kProgressError);
         return -10;
     }
     request += "<BusinessNumber>" + toStd(convertToXMLString(CString(businessNumber)).qstr().toUtf8())

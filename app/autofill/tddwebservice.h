@@ -82,7 +82,11 @@ public:
     int ParseCorporationData(const QString &reply, const QString &noaTaxYearEnd);
 
     void getCredentials(QString &userName, CString &serviceKey) const;
-    // 0, or the template function's failure; -1 without a service key.
+    // Auto-fill needs the service key of the current mode.
+    static bool hasServiceKey();
+    static QString missingServiceKeyText();
+    enum { kNoServiceKey = -1 };
+    // 0, or the template function's failure; kNoServiceKey without a key.
     int buildRequest(const char *templatePath, TemplateValues variables, const std::string &token,
                      std::string &request);
     int buildStageRequest(std::string &request);

@@ -482,6 +482,7 @@ void TestTddWebService::emptyKeySendsNothing()
     const int before = m_env.cra.http().requests().size();
     QCOMPARE(service.StageRequest(), -10);
     QCOMPARE(m_sink.codes(), (QList<int>{5, 1000}));
+    QCOMPARE(m_sink.failures(), QStringList{TddWebService::missingServiceKeyText()});
     QCOMPARE(m_env.cra.http().requests().size(), before);
     QVERIFY(tddLogText(0).contains("service key is not set"));
 }
