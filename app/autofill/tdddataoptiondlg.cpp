@@ -3,40 +3,45 @@
 
 #include "autofill/tdddatachoices.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+
 TDDDataOptionDlg::TDDDataOptionDlg(const TDDDataChoices &choices, QWidget *parent)
     : QDialog(parent), ui(new Ui::TDDDataOptionDlg)
 {
     ui->setupUi(this);
 
-    if (choices.returnCount < 1) {
-        ui->chkT2ReturnFile->setEnabled(false);
-        ui->cmbT2Returns->setEnabled(false);
-        getT2Return = false;
-    } else {
-        for (int n = 1; n <= choices.returnCount && n <= TDDDataChoices::kCapacity; ++n) {
-            const TDDAvailableReturn &r = choices.availableReturns[n - 1];
-            ui->cmbT2Returns->addItem(
-                tr("%1: Year End:%2 %3").arg(n).arg(r.taxYearEnd.qstr(), r.taxYearEndHourMinute.qstr()));
-        }
-        ui->cmbT2Returns->setCurrentIndex(t2ReturnIndex);
-    }
-    ui->chkT2ReturnFile->setChecked(getT2Return);
+    QStringList returns;
+    for (int i = 0; i < choices.returnCount && i < TDDDataChoices::kCapacity; ++i)
+        returns << itemText(i, choices.availableReturns[i].taxYearEnd, choices.availableReturns[i].taxYearEndHourMinute);
+    offer(ui->chkT2ReturnFile, ui->cmbT2Returns, returns, getT2Return, t2ReturnIndex);
     ui->chkT2BalData->setChecked(true);
     ui->chkAcctBalanceData->setChecked(true);
     ui->chkBNData->setChecked(true);
 
-    if (choices.noaCount < 1) {
-        ui->chkGetNOA->setEnabled(false);
-        ui->cmbNOAs->setEnabled(false);
-        getNOA = false;
+    QStringList noas;
+    for (int i = 0; i < choices.noaCount && i < TDDDataChoices::kCapacity; ++i)
+        noas << itemText(i, choices.availableNOAs[i].taxYearEnd, choices.availableNOAs[i].archiveId);
+    offer(ui->chkGetNOA, ui->cmbNOAs, noas, getNOA, noaIndex);
+}
+
+QString TDDDataOptionDlg::itemText(int index, const CString &yearEnd, const CString &detail)
+{
+    return tr("%1: Year End:%2 %3").arg(index + 1).arg(yearEnd.qstr(), detail.qstr());
+}
+
+// Nothing offered: the box is off and cannot be ticked.
+void TDDDataOptionDlg::offer(QCheckBox *check, QComboBox *combo, const QStringList &items, bool &wanted, int index)
+{
+    if (items.isEmpty()) {
+        check->setEnabled(false);
+        combo->setEnabled(false);
+        wanted = false;
     } else {
-        for (int n = 1; n <= choices.noaCount && n <= TDDDataChoices::kCapacity; ++n) {
-            const TDDAvailableNOA &noa = choices.availableNOAs[n - 1];
-            ui->cmbNOAs->addItem(tr("%1: Year End:%2 %3").arg(n).arg(noa.taxYearEnd.qstr(), noa.archiveId.qstr()));
-        }
-        ui->cmbNOAs->setCurrentIndex(noaIndex);
+        combo->addItems(items);
+        combo->setCurrentIndex(index);
     }
-    ui->chkGetNOA->setChecked(getNOA);
+    check->setChecked(wanted);
 }
 
 TDDDataOptionDlg::~TDDDataOptionDlg()

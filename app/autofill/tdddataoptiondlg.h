@@ -1,8 +1,13 @@
 #ifndef TDDDATAOPTIONDLG_H
 #define TDDDATAOPTIONDLG_H
 
-#include <QDialog>
+#include "core/cstring.h"
 
+#include <QDialog>
+#include <QStringList>
+
+class QCheckBox;
+class QComboBox;
 struct TDDDataChoices;
 
 namespace Ui {
@@ -29,6 +34,9 @@ public slots:
     void accept() override;
 
 private:
+    static QString itemText(int index, const CString &yearEnd, const CString &detail);
+    static void offer(QCheckBox *check, QComboBox *combo, const QStringList &items, bool &wanted, int index);
+
     Ui::TDDDataOptionDlg *ui;
 };
 

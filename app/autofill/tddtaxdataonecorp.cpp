@@ -3,6 +3,7 @@
 #include "autofill/taxslip.h"
 #include "autofill/tddendpoints.h"
 #include "autofill/tddhtml.h"
+#include "autofill/tddxml.h"
 #include "net/webclient.h"
 #include "shell/waitcursor.h"
 #include "util/hashes.h"
@@ -49,30 +50,18 @@ const CapitalDividendText kCapitalDividendTable[TDDTaxDataOneCorp::kCapitalDivid
 const char kReturnMailWarning[] = "According to our records, your address is not up to date. Please verify your "
                                   "address, and make the necessary updates.";
 
-TiXmlElement *childOf(TiXmlElement *element, const char *name)
-{
-    return MyTiXmlHandle(element).FirstChildElement(name).ToElement();
-}
-
-CString textOf(TiXmlElement *element, const char *name)
-{
-    CString text;
-    text.LoadString(getElementSubEleStringText(element, name));
-    return text;
-}
-
 void readTDDAddress(TiXmlElement *block, TDDAddress &address)
 {
     if (!block)
         return;
-    address.addressLine1 = textOf(block, "AddressLine1Text");
-    address.addressLine2 = textOf(block, "AddressLine2Text");
-    address.city = textOf(block, "CityName");
-    address.provinceState = textOf(block, "ProvinceStateCode");
-    address.postalCode = textOf(block, "PostalZipCode");
-    address.careOf = textOf(block, "CareOfLine");
-    address.effectiveDate = textOf(block, "EffectiveDate");
-    address.returnMailIndicator = textOf(block, "ReturnMailIndicator");
+    address.addressLine1 = tddChildText(block, "AddressLine1Text");
+    address.addressLine2 = tddChildText(block, "AddressLine2Text");
+    address.city = tddChildText(block, "CityName");
+    address.provinceState = tddChildText(block, "ProvinceStateCode");
+    address.postalCode = tddChildText(block, "PostalZipCode");
+    address.careOf = tddChildText(block, "CareOfLine");
+    address.effectiveDate = tddChildText(block, "EffectiveDate");
+    address.returnMailIndicator = tddChildText(block, "ReturnMailIndicator");
 }
 
 void appendAddressTable(QString &html, const TDDAddress &address)
@@ -94,11 +83,11 @@ void appendAddressTable(QString &html, const TDDAddress &address)
 // The two amounts of one refundable dividend tax on hand block.
 void readRdtohBlock(TiXmlElement *part, const char *name, CString &balance, CString &refund)
 {
-    TiXmlElement *block = childOf(part, name);
+    TiXmlElement *block = tddChild(part, name);
     if (!block)
         return;
-    balance = textOf(block, "RefundableDividendTaxOnHandBalanceAmount");
-    refund = textOf(block, "DividendRefundAmount");
+    balance = tddChildText(block, "RefundableDividendTaxOnHandBalanceAmount");
+    refund = tddChildText(block, "DividendRefundAmount");
 }
 
 // Replaces the file only once the whole content is written.
@@ -163,64 +152,64 @@ void TDDTaxDataOneCorp::clearAccountBalances()
 
 int TDDTaxDataOneCorp::parseT2ReturnData(TiXmlElement *part)
 {
-    taxYearEnd = textOf(part, "TaxYearEndYearMonthDay");
-    returnFileBase64 = textOf(part, "T2ReturnDataFile");
+    taxYearEnd = tddChildText(part, "TaxYearEndYearMonthDay");
+    returnFileBase64 = tddChildText(part, "T2ReturnDataFile");
     return 0;
 }
 
 int TDDTaxDataOneCorp::parseT2ReturnBalances(TiXmlElement *part)
 {
-    balanceTaxYearEnd = textOf(part, "TaxYearEndYearMonthDay");
-    balanceTaxYearEndHourMinute = textOf(part, "TaxYearEndHourMinute");
+    balanceTaxYearEnd = tddChildText(part, "TaxYearEndYearMonthDay");
+    balanceTaxYearEndHourMinute = tddChildText(part, "TaxYearEndHourMinute");
     readRdtohBlock(part, "RefundableDividendTaxOnHandBalance", rdtohBalance, rdtohDividendRefund);
     readRdtohBlock(part, "EligibleRefundableDividendTaxOnHandBalance", eligibleRdtohBalance,
                    eligibleRdtohDividendRefund);
     readRdtohBlock(part, "NonEligibleRefundableDividendTaxOnHandBalance", nonEligibleRdtohBalance,
                    nonEligibleRdtohDividendRefund);
 
-    if (TiXmlElement *grip = childOf(part, "GeneralRateIncomePoolBalance")) {
-        gripBalance = textOf(grip, "GeneralRateIncomePoolBalanceAmount");
-        eligibleDividendsPaid = textOf(grip, "EligibleDividendsPaidAmount");
-        excessiveEligibleDividendDesignation = textOf(grip, "ExcessiveEligibleDividendDesignationAmount");
+    if (TiXmlElement *grip = tddChild(part, "GeneralRateIncomePoolBalance")) {
+        gripBalance = tddChildText(grip, "GeneralRateIncomePoolBalanceAmount");
+        eligibleDividendsPaid = tddChildText(grip, "EligibleDividendsPaidAmount");
+        excessiveEligibleDividendDesignation = tddChildText(grip, "ExcessiveEligibleDividendDesignationAmount");
     }
-    if (TiXmlElement *loss = childOf(part, "NonCapitalLossBalance"))
-        nonCapitalLossBalance = textOf(loss, "NonCapitalLossBalanceAmount");
+    if (TiXmlElement *loss = tddChild(part, "NonCapitalLossBalance"))
+        nonCapitalLossBalance = tddChildText(loss, "NonCapitalLossBalanceAmount");
 
     clearCapitalGainLoss();
-    TiXmlElement *first = childOf(childOf(part, "CapitalGainLoss"), "TaxYearEndListItem");
+    TiXmlElement *first = tddChild(tddChild(part, "CapitalGainLoss"), "TaxYearEndListItem");
     for (TiXmlElement *e = first; e && capitalGainLossCount < kMaxCapitalGainLoss; e = e->NextSiblingElement()) {
         auto *item = new TDDCapitalGainLossItem;
-        item->taxYearEnd = textOf(e, "TaxYearEndMonthDay");
-        item->taxYearEndHourMinute = textOf(e, "TaxYearEndHourMinute");
-        item->allowableBusinessInvestmentLoss = textOf(e, "AllowableBusinessInvestmentLossAmount");
+        item->taxYearEnd = tddChildText(e, "TaxYearEndMonthDay");
+        item->taxYearEndHourMinute = tddChildText(e, "TaxYearEndHourMinute");
+        item->allowableBusinessInvestmentLoss = tddChildText(e, "AllowableBusinessInvestmentLossAmount");
         item->capitalGainLossExclAllowableBusinessInvestmentLoss =
-            textOf(e, "CapitalGainLossExclAllowableBusinessInvestmentLossAmount");
-        item->gainRightOtherDonation = textOf(e, "GainRightOtherDonationAmount");
-        item->gainOnDonationEcologicallySensitiveLand = textOf(e, "GainOnDonationEcologicallySensitiveLandAmount");
-        item->exemptionThresholdTimeOfDisposition = textOf(e, "ExemptionThresholdTimeOfDispositionAmount");
-        item->totalCapitalGainDispositionOfProperty = textOf(e, "TotalCapitalGainDispositionOfPropertyAmount");
+            tddChildText(e, "CapitalGainLossExclAllowableBusinessInvestmentLossAmount");
+        item->gainRightOtherDonation = tddChildText(e, "GainRightOtherDonationAmount");
+        item->gainOnDonationEcologicallySensitiveLand = tddChildText(e, "GainOnDonationEcologicallySensitiveLandAmount");
+        item->exemptionThresholdTimeOfDisposition = tddChildText(e, "ExemptionThresholdTimeOfDispositionAmount");
+        item->totalCapitalGainDispositionOfProperty = tddChildText(e, "TotalCapitalGainDispositionOfPropertyAmount");
         capitalGainLossItems[capitalGainLossCount++] = item;
     }
 
-    if (TiXmlElement *cda = childOf(part, "CapitalDividendAccountBalance"))
+    if (TiXmlElement *cda = tddChild(part, "CapitalDividendAccountBalance"))
         for (int i = 0; i < kCapitalDividendTexts; ++i)
-            capitalDividendAccount[i] = textOf(cda, kCapitalDividendTable[i].element);
+            capitalDividendAccount[i] = tddChildText(cda, kCapitalDividendTable[i].element);
     return 0;
 }
 
 int TDDTaxDataOneCorp::parseAccountBalances(TiXmlElement *part)
 {
     clearAccountBalances();
-    TiXmlElement *first = childOf(part, "AccountBalanceItem");
+    TiXmlElement *first = tddChild(part, "AccountBalanceItem");
     for (TiXmlElement *e = first; e && accountBalanceCount < kMaxAccountBalances; e = e->NextSiblingElement()) {
         auto *item = new TDDAccountBalanceItem;
-        item->typeCode = textOf(e, "AccountBalanceTypeCode");
-        item->periodEndDate = textOf(e, "AccountBalancePeriodEndYearMonthDay");
-        item->periodEndHourMinute = textOf(e, "AccountBalancePeriodEndHourMinute");
-        item->interimBalanceDebitCreditCode = textOf(e, "InterimBalanceDebitCreditCode");
-        item->interimBalanceAmount = textOf(e, "InterimBalanceAmount");
-        item->collectibleBalanceDebitCreditCode = textOf(e, "CollectibleBalanceDebitCreditCode");
-        item->collectibleBalanceAmount = textOf(e, "CollectibleBalanceAmount");
+        item->typeCode = tddChildText(e, "AccountBalanceTypeCode");
+        item->periodEndDate = tddChildText(e, "AccountBalancePeriodEndYearMonthDay");
+        item->periodEndHourMinute = tddChildText(e, "AccountBalancePeriodEndHourMinute");
+        item->interimBalanceDebitCreditCode = tddChildText(e, "InterimBalanceDebitCreditCode");
+        item->interimBalanceAmount = tddChildText(e, "InterimBalanceAmount");
+        item->collectibleBalanceDebitCreditCode = tddChildText(e, "CollectibleBalanceDebitCreditCode");
+        item->collectibleBalanceAmount = tddChildText(e, "CollectibleBalanceAmount");
         accountBalanceItems[accountBalanceCount++] = item;
     }
     return 0;
@@ -228,17 +217,17 @@ int TDDTaxDataOneCorp::parseAccountBalances(TiXmlElement *part)
 
 int TDDTaxDataOneCorp::parseBNData(TiXmlElement *part)
 {
-    readTDDAddress(childOf(part, "BusinessAddressData"), businessAddress);
-    readTDDAddress(childOf(part, "MailingAddressData"), mailingAddress);
-    readTDDAddress(childOf(part, "BookAddressData"), bookAddress);
+    readTDDAddress(tddChild(part, "BusinessAddressData"), businessAddress);
+    readTDDAddress(tddChild(part, "MailingAddressData"), mailingAddress);
+    readTDDAddress(tddChild(part, "BookAddressData"), bookAddress);
 
     electronicAddressCount = 0;
-    TiXmlElement *first = childOf(part, "CurrentElectronicAddressData");
+    TiXmlElement *first = tddChild(part, "CurrentElectronicAddressData");
     for (TiXmlElement *e = first; e && electronicAddressCount < kMaxElectronicAddresses;
          e = e->NextSiblingElement()) {
         TDDElectronicAddress &address = electronicAddresses[electronicAddressCount++];
-        address.sequenceNumber = textOf(e, "ElectronicAddressSequenceNumber");
-        address.addressText = textOf(e, "ElectronicAddressText");
+        address.sequenceNumber = tddChildText(e, "ElectronicAddressSequenceNumber");
+        address.addressText = tddChildText(e, "ElectronicAddressText");
     }
     return 0;
 }

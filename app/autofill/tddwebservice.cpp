@@ -5,6 +5,7 @@
 #include "autofill/tddlog.h"
 #include "autofill/tddstorage.h"
 #include "autofill/tddtaxdataonecorp.h"
+#include "autofill/tddxml.h"
 #include "core/dates.h"
 #include "net/webclient.h"
 #include "shell/tabwndapp.h"
@@ -50,23 +51,11 @@ QString tr(const char *text)
     return QCoreApplication::translate("TddWebService", text);
 }
 
-TiXmlElement *childOf(TiXmlElement *element, const char *name)
-{
-    return MyTiXmlHandle(element).FirstChildElement(name).ToElement();
-}
-
-CString textOf(TiXmlElement *element, const char *name)
-{
-    CString text;
-    text.LoadString(getElementSubEleStringText(element, name));
-    return text;
-}
-
 // The response element under the SOAP body, or null.
 TiXmlElement *responseElement(TiXmlDocument &doc, const char *name)
 {
-    TiXmlElement *body = childOf(doc.RootElement(), "soapenv:Body");
-    return childOf(body, name);
+    TiXmlElement *body = tddChild(doc.RootElement(), "soapenv:Body");
+    return tddChild(body, name);
 }
 
 bool parseUtf8(TiXmlDocument &doc, const QByteArray &utf8)
@@ -380,6 +369,9 @@ void TddWebService::openInBrowser(const QByteArray &url)
     QMetaObject::invokeMethod(
         &m_guiContext,
         [this, url] {
+            // A download cancelled meanwhile sends nobody to the sign-in.
+            if (!hasProgressSink())
+                return;
             if (!QDesktopServices::openUrl(QUrl::fromEncoded(url, QUrl::StrictMode)))
                 reportFailure(tr("Quorvin could not open your web browser for the CRA sign-in. Please make sure "
                                  "a default web browser is set up, then try again."));
@@ -448,7 +440,7 @@ int TddWebService::parseTokenResponse(const std::string &reply, const char *resp
     TiXmlElement *response = responseElement(doc, responseName);
     if (!response)
         return 10;
-    out.returnCode = textOf(response, "ReturnCode");
+    out.returnCode = tddChildText(response, "ReturnCode");
     out.token = getElementSubEleStringText(response, tokenName);
     return 0;
 }
@@ -463,23 +455,23 @@ int TddWebService::parseDataChoices(const std::string &reply, CString &returnCod
     TiXmlElement *response = responseElement(doc, "GetDataChoicesResponse");
     if (!response)
         return 10;
-    returnCode = textOf(response, "ReturnCode");
+    returnCode = tddChildText(response, "ReturnCode");
     if (returnCode.CompareNoCase("20") != 0)
         return 0;
 
-    TiXmlElement *returns = childOf(childOf(response, "AvailableReturns"), "T2ReturnDescription");
+    TiXmlElement *returns = tddChild(tddChild(response, "AvailableReturns"), "T2ReturnDescription");
     for (TiXmlElement *e = returns; e && choices.returnCount < TDDDataChoices::kCapacity; e = e->NextSiblingElement()) {
         TDDAvailableReturn &r = choices.availableReturns[choices.returnCount++];
-        r.taxYearEnd = textOf(e, "TaxYearEndYearMonthDay");
-        r.taxYearEndHourMinute = textOf(e, "TaxYearEndHourMinute");
-        r.returnStatusTypeCode = textOf(e, "ReturnStatusTypeCode");
-        r.returnStatusDate = textOf(e, "ReturnStatusDate");
+        r.taxYearEnd = tddChildText(e, "TaxYearEndYearMonthDay");
+        r.taxYearEndHourMinute = tddChildText(e, "TaxYearEndHourMinute");
+        r.returnStatusTypeCode = tddChildText(e, "ReturnStatusTypeCode");
+        r.returnStatusDate = tddChildText(e, "ReturnStatusDate");
     }
-    TiXmlElement *noas = childOf(childOf(response, "AvailableNOAs"), "T2NOADescription");
+    TiXmlElement *noas = tddChild(tddChild(response, "AvailableNOAs"), "T2NOADescription");
     for (TiXmlElement *e = noas; e && choices.noaCount < TDDDataChoices::kCapacity; e = e->NextSiblingElement()) {
         TDDAvailableNOA &n = choices.availableNOAs[choices.noaCount++];
-        n.taxYearEnd = textOf(e, "TaxYearEndYearMonthDay");
-        n.archiveId = textOf(e, "ArchiveID");
+        n.taxYearEnd = tddChildText(e, "TaxYearEndYearMonthDay");
+        n.archiveId = tddChildText(e, "ArchiveID");
     }
     TDDDataChoices::store(choices);
     return 0;
@@ -526,17 +518,25 @@ int TddWebService::StageRequest()
     return 0;
 }
 
-int TddWebService::GetTDDAccessToken()
+int TddWebService::postTokenRequest(const char *templatePath, const std::string &token, int postingCode,
+                                    int answeredCode, std::string &reply)
 {
     std::string request;
-    if (buildRequest(kAccessTokenTemplate, TemplateValues(), callbackToken(), request) != 0)
+    if (buildRequest(templatePath, TemplateValues(), token, request) != 0)
         return -10;
-    reportProgress(50);
-    std::string reply;
+    reportProgress(postingCode);
     const int posted = postRequest(request, reply);
     if (posted != 0)
         return -posted;
-    reportProgress(55);
+    reportProgress(answeredCode);
+    return 0;
+}
+
+int TddWebService::GetTDDAccessToken()
+{
+    std::string reply;
+    if (const int failed = postTokenRequest(kAccessTokenTemplate, callbackToken(), 50, 55, reply))
+        return failed;
     TddTokenResponse response;
     parseTokenResponse(reply, "GetTDDAccessTokenResponse", "DataAccessTokenIdentifier", response);
     const int code = returnCodeNumber(response.returnCode);
@@ -547,15 +547,9 @@ int TddWebService::GetTDDAccessToken()
 
 int TddWebService::GetDataChoices()
 {
-    std::string request;
-    if (buildRequest(kDataChoicesTemplate, TemplateValues(), token(), request) != 0)
-        return -10;
-    reportProgress(60);
     std::string reply;
-    const int posted = postRequest(request, reply);
-    if (posted != 0)
-        return -posted;
-    reportProgress(65);
+    if (const int failed = postTokenRequest(kDataChoicesTemplate, token(), 60, 65, reply))
+        return failed;
     CString returnCode;
     parseDataChoices(reply, returnCode);
     return returnCodeNumber(returnCode);
@@ -643,7 +637,7 @@ int TddWebService::ParseCorporationData(const QString &replyText, const QString 
     if (code != 20)
         return -code;
 
-    const CString businessNumber = textOf(childOf(response, "Manifest"), "ReferencedIdentificationNumber");
+    const CString businessNumber = tddChildText(tddChild(response, "Manifest"), "ReferencedIdentificationNumber");
     const CT2AppConfig *c = config();
     TDDTaxDataOneCorp corp(c ? c->RetPath.qstr() : QString());
     // A number that cannot be part of a file name stores nothing, not even
@@ -667,14 +661,14 @@ int TddWebService::ParseCorporationData(const QString &replyText, const QString 
     };
     int stored = 0;
     for (const auto &part : parts) {
-        TiXmlElement *element = childOf(response, part.name);
+        TiXmlElement *element = tddChild(response, part.name);
         if (!element)
             continue;
         const QString text = cutPartText(replyText, QString::fromLatin1(part.name));
         if ((corp.*part.parse)(element) == 0 && (corp.*part.save)(m_db, businessNumber, taxpayerId, text) == 0)
             ++stored;
     }
-    if (childOf(response, "CorrespondenceData")) {
+    if (tddChild(response, "CorrespondenceData")) {
         corp.taxYearEnd = noaTaxYearEnd;
         const QString text = cutPartText(replyText, QStringLiteral("CorrespondenceData"));
         if (!text.isEmpty()

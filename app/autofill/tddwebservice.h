@@ -109,6 +109,10 @@ public:
     static void setReadPauseMs(int ms);
 
 private:
+    // Builds and posts a request that carries one token: 0, -10 when it
+    // cannot be built, or the post's failure negated.
+    int postTokenRequest(const char *templatePath, const std::string &token, int postingCode, int answeredCode,
+                         std::string &reply);
     void openInBrowser(const QByteArray &url);
     void setToken(const std::string &token);
 
