@@ -9,10 +9,13 @@
 #include "tddtestenv.h"
 
 #include <QCryptographicHash>
+#include <QThread>
 #include <QMessageAuthenticationCode>
 #include <QUrlQuery>
 #include <QXmlStreamReader>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -76,6 +79,8 @@ private slots:
     void dataChoicesRefused();
 
     void authorizeAddressAcceptedBySignIn();
+    void browserOpenedOnGuiThread_data();
+    void browserOpenedOnGuiThread();
     void userNameByMode_data();
     void userNameByMode();
     void callbackToken_data();
@@ -422,6 +427,35 @@ void TestTddWebService::authorizeAddressAcceptedBySignIn()
     const QUrl later = QUrl::fromEncoded(service.authorizeUrl(stamp.toLongLong() + 1));
     QVERIFY(QUrlQuery(later.query(QUrl::FullyEncoded)).queryItemValue("key", QUrl::FullyEncoded)
             != query.queryItemValue("key", QUrl::FullyEncoded));
+}
+
+void TestTddWebService::browserOpenedOnGuiThread_data()
+{
+    QTest::addColumn<bool>("cancelled");
+    QTest::newRow("download waiting") << false;
+    QTest::newRow("download cancelled meanwhile") << true;
+}
+
+void TestTddWebService::browserOpenedOnGuiThread()
+{
+    QFETCH(bool, cancelled);
+    TddWebService service(nullptr);
+    service.setRelease("202205", 1);
+    service.setProgressSink(&m_sink);
+    SimulatedBrowser browser;
+    bool onGuiThread = false;
+    browser.onOpen = [&onGuiThread](const QUrl &) { onGuiThread = QThread::currentThread() == qApp->thread(); };
+
+    std::unique_ptr<QThread> worker(QThread::create([&service] { service.makeAuthorizeUrl(); }));
+    worker->start();
+    QVERIFY(worker->wait(5000));
+    QVERIFY(browser.opened.isEmpty());
+    if (cancelled)
+        service.clearProgressSink(&m_sink);
+    QCoreApplication::processEvents();
+    QCOMPARE(browser.opened.size(), cancelled ? 0 : 1);
+    QCOMPARE(onGuiThread, !cancelled);
+    QCOMPARE(m_sink.codes(), QList<int>{20});
 }
 
 void TestTddWebService::userNameByMode_data()
