@@ -73,6 +73,7 @@ private slots:
     void stageStep_data();
     void stageStep();
     void stageNeedsSink();
+    void stageBusinessNumberEscaped();
     void accessToken_data();
     void accessToken();
     void dataChoicesCapped();
@@ -332,6 +333,18 @@ void TestTddWebService::stageNeedsSink()
     const int before = m_env.cra.http().requests().size();
     QCOMPARE(service.StageRequest(), -5);
     QCOMPARE(m_env.cra.http().requests().size(), before);
+}
+
+void TestTddWebService::stageBusinessNumberEscaped()
+{
+    // What the user typed is sent as text, in the encoding the request declares.
+    RecordingSink typed(QStringLiteral("12<3&é</BusinessNumber>"));
+    TddWebService service(nullptr);
+    service.setRelease("202205", 1);
+    service.setProgressSink(&typed);
+    QCOMPARE(service.StageRequest(), 0);
+    QCOMPARE(m_env.cra.stagedBusinessNumber, QStringLiteral("12<3&é</BusinessNumber>"));
+    QVERIFY(lastRequestBody(m_env.cra).contains(QStringLiteral("12&#60;3&#38;é&#60;/BusinessNumber&#62;").toUtf8()));
 }
 
 void TestTddWebService::signInAndGetAccess(TddWebService &service)
