@@ -119,7 +119,7 @@ void DlgTDDProgressWait::showEvent(QShowEvent *event)
 void DlgTDDProgressWait::readStoredReply()
 {
     QString text;
-    loadFileToQString(GetTabWndApp()->config.TDDDataFile.qstr().toLocal8Bit().constData(), text);
+    loadFileToQString(GetTabWndApp()->config.TDDDataFile.qstr().toLatin1().constData(), text);
     try {
         m_server->service().ParseCorporationData(text, QString());
     } catch (...) {
