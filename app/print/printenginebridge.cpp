@@ -168,10 +168,7 @@ void PrintEngineBridge::releaseRuntimeLibrary()
 {
     if (!m_runtimeLibrary)
         return;
-    // A machine's threads run on in the library until the process is gone;
-    // unloading it under them would crash the exit.
-    if (!m_vm)
-        m_runtimeLibrary->unload();
+    m_runtimeLibrary->unload();
     delete m_runtimeLibrary;
     m_runtimeLibrary = nullptr;
 }
