@@ -1,9 +1,8 @@
 #include "print/printenginebridge.h"
 
-#include "print/jvmlocations.h"
+#include "print/printpaths.h"
 #include "shell/tabwndapp.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibrary>
 #include <QStringList>
@@ -136,14 +135,6 @@ int madeOr(JNIEnv *env, const void *made, int missingCode)
     return raised ? int(PrintEngineBridge::ERR_JAVA_EXCEPTION) : 0;
 }
 
-QString programFolder()
-{
-    TabWndApp *app = GetTabWndApp();
-    if (app && !app->programFolder.IsEmpty())
-        return app->programFolder.m_str;
-    return QCoreApplication::applicationDirPath();
-}
-
 CT2AppConfig *settings()
 {
     TabWndApp *app = GetTabWndApp();
@@ -176,7 +167,7 @@ void PrintEngineBridge::releaseRuntimeLibrary()
 int PrintEngineBridge::findJvmLibrary(QString &path)
 {
     QStringList candidates;
-    candidates << bundledJvmLibraryPath(programFolder());
+    candidates << bundledJvmLibraryPath(programFolderPath());
     if (CT2AppConfig *config = settings())
         candidates << config->JVMPATH.m_str;
     if (m_useSystemRuntime)

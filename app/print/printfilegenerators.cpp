@@ -1,4 +1,5 @@
 #include "print/printfilegenerators.h"
+#include "print/printpaths.h"
 
 #include "forms/codetables.h"
 #include "forms/formregistry.h"
@@ -8,7 +9,6 @@
 #include "shell/tabwndapp.h"
 #include "shell/waitcursor.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLibrary>
@@ -85,11 +85,12 @@ public:
 
     void head(const char *className)
     {
-        std::fputs("package belmarra.makereport;\n", m_file);
-        std::fputs("import java.io.*;\n", m_file);
-        std::fputs("import java.util.Vector;\n\n", m_file);
-        std::fprintf(m_file, "public class %s\n", className);
-        std::fputs("{\n", m_file);
+        std::fprintf(m_file, "package belmarra.makereport;\n"
+                             "import java.io.*;\n"
+                             "import java.util.Vector;\n\n"
+                             "public class %s\n"
+                             "{\n",
+                     className);
     }
 
 private:
@@ -113,33 +114,35 @@ void writeTypeFile(const QString &path, const char *className, const STRUCT_FORM
         std::fprintf(f, "static final int CONST_%s = %-d;\n", text(rows[i].dataName), rows[i].id);
     for (int i = 0; i < blankLines; ++i)
         std::fputs("\n", f);
-    std::fputs("private InfoFileItem[] pdfFiles;\n", f);
-    std::fputs("\n", f);
-    std::fprintf(f, "private %s()\n", className);
-    std::fputs("{\n", f);
-    std::fprintf(f, "pdfFiles = new InfoFileItem[%d];\n", size);
-    std::fputs("\n", f);
-    std::fputs("pdfFiles[  0] = null;\n", f);
+    std::fprintf(f, "private InfoFileItem[] pdfFiles;\n"
+                    "\n"
+                    "private %s()\n"
+                    "{\n"
+                    "pdfFiles = new InfoFileItem[%d];\n"
+                    "\n"
+                    "pdfFiles[  0] = null;\n",
+                 className, size);
     for (int i = 1; i < size; ++i)
         std::fprintf(f, "pdfFiles[%3d] = new InfoFileItem(CONST_%s, \"%s\", \"%s\", \"%s\");\n", i,
                      text(rows[i].dataName), text(rows[i].shortName), text(rows[i].pdfFile), text(rows[i].xmlFile));
-    std::fputs("}\n", f);
-    std::fputs("\n", f);
-    std::fprintf(f, "static %s s_taxformtype = new %s();\n", className, className);
-    std::fputs("public static InfoFileItem getFormTypeInfo(int nType)\n", f);
-    std::fputs("{\n", f);
-    std::fprintf(f, "for (int j=0; j<%d; j++)\n", size);
-    std::fputs("{\n", f);
-    std::fputs("if ((s_taxformtype.pdfFiles[j]!=null) && (s_taxformtype.pdfFiles[j].nFormType == nType))\n", f);
-    std::fputs("{\n", f);
-    std::fputs("return s_taxformtype.pdfFiles[j];\n", f);
-    std::fputs("}\n", f);
-    std::fputs("}\n", f);
-    std::fputs("return null;\n", f);
-    std::fputs("}\n", f);
-    std::fputs("\n", f);
-    std::fputs("}\n", f);
-    std::fputs("\n", f);
+    std::fprintf(f, "}\n"
+                    "\n"
+                    "static %s s_taxformtype = new %s();\n"
+                    "public static InfoFileItem getFormTypeInfo(int nType)\n"
+                    "{\n"
+                    "for (int j=0; j<%d; j++)\n"
+                    "{\n"
+                    "if ((s_taxformtype.pdfFiles[j]!=null) && (s_taxformtype.pdfFiles[j].nFormType == nType))\n"
+                    "{\n"
+                    "return s_taxformtype.pdfFiles[j];\n"
+                    "}\n"
+                    "}\n"
+                    "return null;\n"
+                    "}\n"
+                    "\n"
+                    "}\n"
+                    "\n",
+                 className, className, size);
 }
 
 // A short constant class: its constant lines, then an empty constructor.
@@ -152,19 +155,7 @@ void writeConstantFile(const QString &path, const char *className, const std::ve
     file.head(className);
     for (const QByteArray &line : constants)
         std::fputs(line.constData(), f);
-    std::fputs("\n", f);
-    std::fprintf(f, "%s()\n", className);
-    std::fputs("{\n", f);
-    std::fputs("}\n", f);
-    std::fputs("}\n", f);
-}
-
-QString programFolder()
-{
-    TabWndApp *app = GetTabWndApp();
-    if (app && !app->programFolder.IsEmpty())
-        return app->programFolder.m_str;
-    return QCoreApplication::applicationDirPath();
+    std::fprintf(f, "\n%s()\n{\n}\n}\n", className);
 }
 
 // The provincial plug-ins' managers, for the forms only they can create.
@@ -182,7 +173,7 @@ public:
             QString name = QString::fromLatin1(Global_Provs_Info[code].plugin);
             getOSLibFilename(QStringLiteral("debug_x32"), name);
             // Beside the program first, as the plug-ins are shipped.
-            auto lib = std::make_unique<QLibrary>(QDir(programFolder()).filePath(name));
+            auto lib = std::make_unique<QLibrary>(QDir(programFolderPath()).filePath(name));
             if (!lib->load()) {
                 lib->setFileName(name);
                 if (!lib->load())

@@ -301,14 +301,6 @@ jobject JNICALL NewObjectV(JNIEnv *, jclass, jmethodID, va_list)
     return track(new FakeObject{FakeObject::ENGINE, {}, {}});
 }
 
-jobject JNICALL NewObject(JNIEnv *env, jclass cls, jmethodID id, ...)
-{
-    va_list args;
-    va_start(args, id);
-    jobject o = NewObjectV(env, cls, id, args);
-    va_end(args);
-    return o;
-}
 
 void JNICALL CallVoidMethodV(JNIEnv *, jobject, jmethodID id, va_list args)
 {
@@ -329,31 +321,8 @@ jobject JNICALL CallObjectMethodV(JNIEnv *, jobject, jmethodID id, va_list args)
     return track(new FakeObject{FakeObject::STRING, scriptText(scriptValue("name", "out.pdf")), {}});
 }
 
-void JNICALL CallVoidMethod(JNIEnv *env, jobject o, jmethodID id, ...)
-{
-    va_list args;
-    va_start(args, id);
-    CallVoidMethodV(env, o, id, args);
-    va_end(args);
-}
 
-jint JNICALL CallIntMethod(JNIEnv *env, jobject o, jmethodID id, ...)
-{
-    va_list args;
-    va_start(args, id);
-    const jint r = CallIntMethodV(env, o, id, args);
-    va_end(args);
-    return r;
-}
 
-jobject JNICALL CallObjectMethod(JNIEnv *env, jobject o, jmethodID id, ...)
-{
-    va_list args;
-    va_start(args, id);
-    jobject r = CallObjectMethodV(env, o, id, args);
-    va_end(args);
-    return r;
-}
 
 jstring JNICALL NewString(JNIEnv *, const jchar *units, jsize length)
 {
@@ -449,19 +418,16 @@ void JNICALL DeleteLocalRef(JNIEnv *, jobject ref)
         freeObject(object(ref));
 }
 
+// The C++ interface of jni.h calls the va_list forms only.
 JNINativeInterface_ makeFunctions()
 {
     JNINativeInterface_ f;
     std::memset(&f, 0, sizeof f);
     f.FindClass = FindClass;
     f.GetMethodID = GetMethodID;
-    f.NewObject = NewObject;
     f.NewObjectV = NewObjectV;
-    f.CallVoidMethod = CallVoidMethod;
     f.CallVoidMethodV = CallVoidMethodV;
-    f.CallIntMethod = CallIntMethod;
     f.CallIntMethodV = CallIntMethodV;
-    f.CallObjectMethod = CallObjectMethod;
     f.CallObjectMethodV = CallObjectMethodV;
     f.NewString = NewString;
     f.NewStringUTF = NewStringUTF;

@@ -1,6 +1,17 @@
-#include "print/jvmlocations.h"
+#include "print/printpaths.h"
 
+#include "shell/tabwndapp.h"
+
+#include <QCoreApplication>
 #include <QFileInfo>
+
+QString programFolderPath()
+{
+    TabWndApp *app = GetTabWndApp();
+    if (app && !app->programFolder.IsEmpty())
+        return app->programFolder.m_str;
+    return QCoreApplication::applicationDirPath();
+}
 
 QString bundledJvmLibraryPath(const QString &programFolder)
 {
