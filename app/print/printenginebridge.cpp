@@ -13,7 +13,7 @@ namespace {
 
 const char kPrintClass[] = "a/b/a9";
 
-struct MethodSpec
+struct PrintMethod
 {
     const char *name;
     const char *signature;
@@ -39,7 +39,7 @@ enum JobMethod {
     M_COUNT
 };
 
-const MethodSpec kJobMethods[M_COUNT] = {
+const PrintMethod kJobMethods[M_COUNT] = {
     {"<init>", "()V", PrintEngineBridge::ERR_NO_CONSTRUCTOR},
     {"do", "(Ljava/lang/String;)V", PrintEngineBridge::ERR_NO_PDF_FOLDER_METHOD},
     {"if", "(Ljava/lang/String;)V", PrintEngineBridge::ERR_NO_XML_FOLDER_METHOD},
@@ -58,7 +58,7 @@ const MethodSpec kJobMethods[M_COUNT] = {
 
 // The check when the machine starts: fewer methods, in their own order, and
 // two of them only looked at.
-const MethodSpec kStartMethods[] = {
+const PrintMethod kStartMethods[] = {
     kJobMethods[M_CONSTRUCTOR],
     kJobMethods[M_PDF_FOLDER],
     kJobMethods[M_XML_FOLDER],
@@ -259,7 +259,7 @@ int PrintEngineBridge::checkPrintClass()
     int result = madeOr(env, cls, ERR_NO_PRINT_CLASS);
     if (!cls)
         return result;
-    for (const MethodSpec &m : kStartMethods) {
+    for (const PrintMethod &m : kStartMethods) {
         if (result != 0)
             break;
         result = madeOr(env, env->GetMethodID(cls, m.name, m.signature), m.missingCode);
