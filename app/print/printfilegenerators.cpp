@@ -5,6 +5,7 @@
 #include "forms/formregistry.h"
 #include "forms/taxdataform.h"
 #include "platform/platformhelpers.h"
+#include "provmgr/cprovincialtaxmanager.h"
 #include "shell/msgboxes.h"
 #include "shell/tabwndapp.h"
 #include "shell/waitcursor.h"
@@ -164,9 +165,6 @@ class ProvincialManagers
 public:
     ProvincialManagers()
     {
-        const PrintFileSources &s = sources();
-        if (!s.createProvFormData || !s.deleteProvFormData || !s.deleteManager)
-            return;
         for (int code = 1; code < ENUMTYPE_PROVINCE_COUNT; ++code) {
             if (!IsProvinceSupported(code))
                 continue;
@@ -193,7 +191,7 @@ public:
     ~ProvincialManagers()
     {
         for (Loaded &l : m_loaded)
-            sources().deleteManager(l.manager);
+            delete l.manager;
         for (Loaded &l : m_loaded)
             l.library->unload();
     }
@@ -202,7 +200,7 @@ public:
     CTaxData_Form *create(int formType, CProvincialTaxManager *&owner)
     {
         for (Loaded &l : m_loaded) {
-            if (CTaxData_Form *form = sources().createProvFormData(l.manager, formType)) {
+            if (CTaxData_Form *form = l.manager->CreateProvFormData(ENUMTYPE_FORM(formType), false)) {
                 owner = l.manager;
                 return form;
             }
@@ -213,7 +211,7 @@ public:
 
     void release(CProvincialTaxManager *owner, int formType, CTaxData_Form *form)
     {
-        if (!owner || !sources().deleteProvFormData(owner, formType, form))
+        if (!owner || owner->DeleteProvFormData(ENUMTYPE_FORM(formType), form, false) == 0)
             delete form;
     }
 

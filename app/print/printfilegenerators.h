@@ -3,24 +3,19 @@
 
 #include <functional>
 
-class CProvincialTaxManager;
 class CTaxData_Form;
 class QIODevice;
 
-// What the developer generators of the print engine's files make their form
-// objects with. The return document installs the program's factories, the
-// provincial managers' operations and the test return; an unset entry makes
-// nothing, and without all three provincial entries no plug-in is loaded.
+// What the developer generators of the print engine's files make the federal
+// form objects and the test return with; the return document installs them.
+// An unset entry makes nothing. Provincial forms come from the plug-ins'
+// managers, which the generators load themselves.
 struct PrintFileSources
 {
     std::function<CTaxData_Form *(int formType)> createFormData;
     std::function<CTaxData_Form *(int gifiType)> createGIFIData;
     std::function<CTaxData_Form *(int slipType)> createSlipData;
     std::function<CTaxData_Form *()> createTaxNoteData;
-    std::function<CTaxData_Form *(CProvincialTaxManager *, int formType)> createProvFormData;
-    // True when the manager deleted the object itself.
-    std::function<bool(CProvincialTaxManager *, int formType, CTaxData_Form *)> deleteProvFormData;
-    std::function<void(CProvincialTaxManager *)> deleteManager;
     // An empty return with every form added, written as a return archive;
     // true when it was written.
     std::function<bool(QIODevice &)> writeTestPrintReturn;

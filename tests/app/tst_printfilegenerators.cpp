@@ -1,12 +1,14 @@
 #include "print/printfilegenerators.h"
 #include "shell/tabwndapp.h"
 
+#include "fakeprovplugin.h"
 #include "forms/formregistry.h"
 #include "forms/taxdataform.h"
 #include "msgrecorder.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLibrary>
 #include <QMap>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -53,6 +55,22 @@ private:
 
 const int kProvincialForm = 141;
 
+// The stand-in Alberta manager makes one form and releases it.
+const FakeProvincialHooks kProvincialHooks = {
+    [](int id) -> CTaxData_Form * {
+        if (id != kProvincialForm)
+            return nullptr;
+        return new RecordingForm(FORM_KIND_FORM, id, QStringLiteral("prov"));
+    },
+    [](int id, CTaxData_Form *form) {
+        g_calls[QStringLiteral("prov %1").arg(id)] << QStringLiteral("released");
+        if (g_managerDeletes)
+            delete form;
+        return g_managerDeletes ? 1 : 0;
+    },
+    []() { ++g_managersDeleted; },
+};
+
 PrintFileSources recordingSources()
 {
     PrintFileSources s;
@@ -72,18 +90,6 @@ PrintFileSources recordingSources()
     s.createTaxNoteData = []() -> CTaxData_Form * {
         return new RecordingForm(FORM_KIND_FORM, 0, QStringLiteral("note"));
     };
-    s.createProvFormData = [](CProvincialTaxManager *manager, int id) -> CTaxData_Form * {
-        if (!manager || id != kProvincialForm)
-            return nullptr;
-        return new RecordingForm(FORM_KIND_FORM, id, QStringLiteral("prov"));
-    };
-    s.deleteProvFormData = [](CProvincialTaxManager *, int id, CTaxData_Form *form) {
-        g_calls[QStringLiteral("prov %1").arg(id)] << QStringLiteral("released");
-        if (g_managerDeletes)
-            delete form;
-        return g_managerDeletes;
-    };
-    s.deleteManager = [](CProvincialTaxManager *) { ++g_managersDeleted; };
     return s;
 }
 
@@ -103,6 +109,7 @@ class TestPrintFileGenerators : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void nothingWithoutProjectFolder();
     void formEngineFiles_data();
@@ -119,7 +126,22 @@ private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
 
     QTemporaryDir m_dir;
+    QTemporaryDir m_program;
+    QLibrary m_plugin;
 };
+
+void TestPrintFileGenerators::initTestCase()
+{
+    // Alberta's plug-in beside the program; the generators load the same
+    // library the hooks are set in.
+    const QString plugin = m_program.filePath(QStringLiteral("libRegionpack09.so"));
+    QVERIFY(QFile::copy(QStringLiteral(FAKEPROVPLUGIN_PATH), plugin));
+    m_plugin.setFileName(plugin);
+    auto setHooks = reinterpret_cast<FakeProvincialSetHooks>(m_plugin.resolve("fakeProvincialSetHooks"));
+    QVERIFY2(setHooks, qPrintable(m_plugin.errorString()));
+    setHooks(&kProvincialHooks);
+    GetTabWndApp()->programFolder = m_program.path();
+}
 
 void TestPrintFileGenerators::init()
 {
@@ -128,13 +150,10 @@ void TestPrintFileGenerators::init()
     for (const QString &entry : root.entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
         QVERIFY(QFileInfo(root.filePath(entry)).isDir() ? QDir(root.filePath(entry)).removeRecursively()
                                                          : root.remove(entry));
-    for (const char *folder : {"java", "xml", "bform", "bin"})
+    for (const char *folder : {"java", "xml", "bform"})
         QVERIFY(root.mkpath(QString::fromLatin1(folder)));
-    // Alberta's plug-in, beside the program.
-    QVERIFY(QFile::copy(QStringLiteral(FAKEPROVPLUGIN_PATH), path(QStringLiteral("bin/libRegionpack09.so"))));
 
     TabWndApp *app = GetTabWndApp();
-    app->programFolder = path(QStringLiteral("bin"));
     app->config.JAVAPROJPATH = path(QStringLiteral("java"));
     app->config.XMLPATH = path(QStringLiteral("xml"));
     app->config.BFORM_XMLPATH = path(QStringLiteral("bform"));
