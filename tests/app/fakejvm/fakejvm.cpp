@@ -5,6 +5,8 @@
 #include <jni.h>
 
 #include <cstdarg>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
