@@ -2,6 +2,7 @@
 #include "core/datefields.h"
 #include "core/dates.h"
 #include "core/fields.h"
+#include "forms/filingnumbers_p.h"
 #include "forms/netfilelines.h"
 #include "forms/taxdataform.h"
 #include "util/texthelpers.h"
@@ -12,18 +13,7 @@
 
 namespace {
 
-// Whole units toward zero, clamped to what a 64-bit number holds.
-qint64 truncated(double x)
-{
-    if (!std::isfinite(x))
-        return 0;
-    const double t = std::trunc(x);
-    if (t >= 9.2e18)
-        return Q_INT64_C(9200000000000000000);
-    if (t <= -9.2e18)
-        return -Q_INT64_C(9200000000000000000);
-    return qint64(t);
-}
+using quorvin_internal::truncatedWholeUnits;
 
 // The first count characters; one beyond the BMP counts once.
 QString leftCharacters(const QString &text, int count)
@@ -54,7 +44,8 @@ QString amountText(double v, int type)
     case AT1_VALUE_TEN_THOUSANDTHS: {
         // A rate entered as 0.0113 is 112.99999... times 10000 in binary; it files as 113.
         const double scaled = v * 10000.0;
-        return QString::asprintf("%05lld", static_cast<long long>(truncated(scaled + (scaled < 0 ? -1e-6 : 1e-6))));
+        const qint64 units = truncatedWholeUnits(scaled + (scaled < 0 ? -1e-6 : 1e-6));
+        return QString::asprintf("%05lld", static_cast<long long>(units));
     }
     case AT1_VALUE_FRACTION_6:
         GetPercentStringForAT1(v * 100.0, 6, text);
@@ -69,7 +60,7 @@ QString amountText(double v, int type)
         GetPercentStringForAT1(v * 100.0, 4, text);
         return text.m_str;
     default:
-        return QString::number(truncated(v));
+        return QString::number(truncatedWholeUnits(v));
     }
 }
 

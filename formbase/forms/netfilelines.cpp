@@ -1,6 +1,7 @@
 #include "forms/netfilelines.h"
 #include "core/fields.h"
 #include "core/utf8text.h"
+#include "forms/filingnumbers_p.h"
 #include "forms/formregistry.h"
 #include "forms/taxdataform.h"
 #include "util/checks.h"
@@ -88,27 +89,20 @@ void recordValue(NetfileFieldMap &map, int line, int row, const STRUCT_NETFILE_T
     map.insert(std::make_pair(key, value));
 }
 
-void recordText(NetfileFieldMap &map, int line, int row, const char *bytes, int n)
+STRUCT_NETFILE_TIA_FIELD_TYPE emptyValue(qint32 type)
 {
     STRUCT_NETFILE_TIA_FIELD_TYPE v;
     std::memset(&v, 0, sizeof v);
-    v.type = NETFILE_VALUE_TEXT;
+    v.type = type;
+    return v;
+}
+
+void recordText(NetfileFieldMap &map, int line, int row, const char *bytes, int n)
+{
+    STRUCT_NETFILE_TIA_FIELD_TYPE v = emptyValue(NETFILE_VALUE_TEXT);
     if (bytes && n > 0)
         std::memcpy(v.value.szValue, bytes, size_t(qMin(n, NETFILE_TEXT_VALUE_SIZE)));
     recordValue(map, line, row, v);
-}
-
-// Whole dollars from an amount, clamped to what the line can carry.
-long long wholeUnits(double x)
-{
-    if (!std::isfinite(x))
-        return 0;
-    const double t = std::trunc(x);
-    if (t >= 9.2e18)
-        return 9200000000000000000LL;
-    if (t <= -9.2e18)
-        return -9200000000000000000LL;
-    return static_cast<long long>(t);
 }
 
 } // namespace
@@ -182,27 +176,21 @@ void makeFieldID(std::string &key, int line, int row)
 
 void addIntValue(NetfileFieldMap &map, int line, int value, int row)
 {
-    STRUCT_NETFILE_TIA_FIELD_TYPE v;
-    std::memset(&v, 0, sizeof v);
-    v.type = NETFILE_VALUE_INT;
+    STRUCT_NETFILE_TIA_FIELD_TYPE v = emptyValue(NETFILE_VALUE_INT);
     v.value.nValue = value;
     recordValue(map, line, row, v);
 }
 
 void addFloatValue(NetfileFieldMap &map, int line, double value, int row)
 {
-    STRUCT_NETFILE_TIA_FIELD_TYPE v;
-    std::memset(&v, 0, sizeof v);
-    v.type = NETFILE_VALUE_AMOUNT;
+    STRUCT_NETFILE_TIA_FIELD_TYPE v = emptyValue(NETFILE_VALUE_AMOUNT);
     v.value.fValue = value;
     recordValue(map, line, row, v);
 }
 
 void addBoolValue(NetfileFieldMap &map, int line, bool value, int row)
 {
-    STRUCT_NETFILE_TIA_FIELD_TYPE v;
-    std::memset(&v, 0, sizeof v);
-    v.type = NETFILE_VALUE_BOOL;
+    STRUCT_NETFILE_TIA_FIELD_TYPE v = emptyValue(NETFILE_VALUE_BOOL);
     v.value.bValue = value;
     recordValue(map, line, row, v);
 }
@@ -279,7 +267,8 @@ int NETFILE_FORM_LOOP_FLOAT_FIELD_ALWAYS_func(FILE *file, NetfileFieldMap &map, 
                                               CFloatField &field)
 {
     const double v = field.m_value;
-    const long long whole = std::fabs(v) < 0.009 ? 0 : wholeUnits(v > 0 ? v + 0.005 : v - 0.005);
+    const qint64 whole =
+        std::fabs(v) < 0.009 ? 0 : quorvin_internal::truncatedWholeUnits(v > 0 ? v + 0.005 : v - 0.005);
     writeLoopedLine(file, line, row, QByteArray::number(whole), 3);
     addFloatValue(map, line, v, row);
     return 0;

@@ -125,6 +125,7 @@ private slots:
     void resetAndDefaults();
     void decompose_data();
     void decompose();
+    void traceOnlyInDeveloperBuilds();
 };
 
 void TestTaxDataForm::initTestCase()
@@ -547,6 +548,40 @@ void TestTaxDataForm::decompose()
     CTaxData_Form::decomposeSimpleStringFieldUniqueFldNum(unique, number, row);
     QTEST(number, "number");
     QTEST(row, "row");
+}
+
+void TestTaxDataForm::traceOnlyInDeveloperBuilds()
+{
+    QTemporaryDir dir;
+    const QByteArray previous = qgetenv("TMPDIR");
+    qputenv("TMPDIR", dir.path().toLocal8Bit());
+    TestForm form(2);
+    form.m_bTrace = true;
+    form.fld_Count.m_value = 9;
+    const QByteArray bytes = stored(form);
+    TestForm loaded(2);
+    loaded.m_bTrace = true;
+    QVERIFY(load(loaded, bytes));
+    if (previous.isEmpty())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", previous);
+    QCOMPARE(loaded.fld_Count.m_value, 9);
+
+    QFile stores(dir.filePath("quorvin-trace/tra_s_TaxData_S1.txt"));
+    QFile loads(dir.filePath("quorvin-trace/tra_r_TaxData_S1.txt"));
+#ifdef QUORVIN_DEVELOPER_BUILD
+    QVERIFY(stores.open(QIODevice::ReadOnly));
+    const QByteArray written = stores.readAll();
+    QVERIFY(written.startsWith("\n\n------------- Form Begin ---------\n\n"
+                               "write: fld_Choice=><f n=\"fld_Choice\">-1</f>\n"));
+    QVERIFY(written.endsWith("\n\n------------- Form End ---------\n\n"));
+    QVERIFY(loads.open(QIODevice::ReadOnly));
+    QVERIFY(loads.readAll().contains("read: fld_Count=>9\n"));
+#else
+    QVERIFY(!stores.exists());
+    QVERIFY(!loads.exists());
+#endif
 }
 
 QTEST_APPLESS_MAIN(TestTaxDataForm)
