@@ -1,0 +1,10 @@
+#include "regionpack02.h"
+
+#include "cpetaxmanager.h"
+
+Regionpack02::Regionpack02() = default;
+
+REGIONPACK_ENTRY CProvincialTaxManager *GetTaxManager()
+{
+    return new CPETaxManager();
+}
