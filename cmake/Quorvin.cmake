@@ -45,3 +45,13 @@ endfunction()
 function(quorvin_refresh_autogen target)
   file(REMOVE "${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp")
 endfunction()
+
+# The fuzz build instruments everything it compiles, libraries and plug-ins
+# included, so the targets under fuzz/ see faults wherever they happen.
+if(QUORVIN_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "QUORVIN_FUZZ needs clang (-DCMAKE_CXX_COMPILER=clang++)")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()

@@ -19,6 +19,8 @@
 #include "taxnote/taxdata_taxnote.h"
 #include "util/filehelpers.h"
 
+#include <climits>
+
 namespace {
 
 const ENUMTYPE_FORM FORM_T2 = ENUMTYPE_FORM(1);
@@ -76,6 +78,14 @@ IndividualTaxData::~IndividualTaxData()
 
 // ------------------------------------------------------------------ forms
 
+int IndividualTaxData::drawId()
+{
+    const int id = m_nextId;
+    if (m_nextId < INT_MAX)
+        ++m_nextId;
+    return id;
+}
+
 CTaxData_Form *IndividualTaxData::CreateForm(ENUMTYPE_FORM formType, bool keep, bool init)
 {
     CTaxData_Form *form = CreateFormData(formType);
@@ -92,7 +102,7 @@ STRUCT_TAXFORM_ENTRY *IndividualTaxData::AddForm(ENUMTYPE_FORM formType, bool in
     if (!form)
         return nullptr;
     auto *entry = new STRUCT_TAXFORM_ENTRY;
-    entry->id = id != 0 ? id : m_nextId++;
+    entry->id = id != 0 ? id : drawId();
     entry->formType = formType;
     entry->data = form;
     m_formList.append(entry);
@@ -214,7 +224,7 @@ STRUCT_GIFI_ENTRY *IndividualTaxData::AddGIFISchedule(ENUMTYPE_GIFI gifiType, in
     if (!data)
         return nullptr;
     auto *entry = new STRUCT_GIFI_ENTRY;
-    entry->id = id != 0 ? id : m_nextId++;
+    entry->id = id != 0 ? id : drawId();
     entry->gifiType = gifiType;
     entry->defaultFlag = getGIFIInfo(gifiType).firstFlag;
     entry->data = data;
@@ -237,7 +247,7 @@ CTaxData_Form *IndividualTaxData::FindGIFISchedule(ENUMTYPE_GIFI gifiType, int i
     if (matches == 1)
         return only;
     if (create && matches == 0) {
-        STRUCT_GIFI_ENTRY *entry = AddGIFISchedule(gifiType, m_nextId++);
+        STRUCT_GIFI_ENTRY *entry = AddGIFISchedule(gifiType, drawId());
         return entry ? entry->data : nullptr;
     }
     return nullptr;
@@ -290,7 +300,7 @@ void IndividualTaxData::RemoveSlip(CTaxData_Form *data)
 TaxData_TaxNote *IndividualTaxData::AddTaxNote(int id)
 {
     STRUCT_TAXNOTE_ENTRY entry;
-    entry.id = id != 0 ? id : m_nextId++;
+    entry.id = id != 0 ? id : drawId();
     entry.data = CreateTaxNoteData();
     m_noteList.append(entry);
     return entry.data;

@@ -134,6 +134,12 @@ private:
     // The T2 return, or null.
     CTaxData_Form *t2Data() const;
     void disposeForm(ENUMTYPE_FORM formType, CTaxData_Form *form);
+    // The next entry id.
+    int drawId();
+    // After a load: the next id lies above every id, and an id that is not
+    // positive or repeats an earlier one is drawn anew, whatever the file
+    // said. A sound file keeps all its ids.
+    void makeIdsUnique();
 
     IndividualTaxData(const IndividualTaxData &) = delete;
     IndividualTaxData &operator=(const IndividualTaxData &) = delete;

@@ -11,6 +11,9 @@
 #include "widgets/msgdialogs.h"
 
 #include <QFile>
+#include <QSet>
+
+#include <climits>
 
 namespace {
 
@@ -246,9 +249,34 @@ int IndividualTaxData::loadArchive(MyDataStream &ar)
     if (ar.HasReadError())
         return notAReturn();
 
+    makeIdsUnique();
     FindForm(FORM_SUMMARY, 0, true);
     FindForm(FORM_SCH5, 0, true);
     return LOAD_OK;
+}
+
+void IndividualTaxData::makeIdsUnique()
+{
+    QList<int *> ids;
+    for (STRUCT_TAXFORM_ENTRY *entry : qAsConst(m_formList))
+        ids << &entry->id;
+    for (STRUCT_GIFI_ENTRY *entry : qAsConst(m_gifiList))
+        ids << &entry->id;
+    for (STRUCT_TAXNOTE_ENTRY &entry : m_noteList)
+        ids << &entry.id;
+    int highest = 0;
+    for (const int *id : qAsConst(ids))
+        highest = qMax(highest, *id);
+    if (m_nextId <= highest)
+        m_nextId = highest < INT_MAX ? highest + 1 : INT_MAX;
+    if (m_nextId < 1)
+        m_nextId = 1;
+    QSet<int> seen;
+    for (int *id : qAsConst(ids)) {
+        if (*id <= 0 || seen.contains(*id))
+            *id = drawId();
+        seen.insert(*id);
+    }
 }
 
 IndividualTaxData *OpenReturnFile(const QString &path, int *result)

@@ -7,6 +7,8 @@
 #include "taxnote/taxdata_taxnote.h"
 
 #include <QTemporaryDir>
+
+#include <climits>
 #include <QtTest>
 
 namespace {
@@ -84,6 +86,8 @@ private slots:
     void hostileCountsAreNotReturns();
     void unknownItemsAreDropped_data();
     void unknownItemsAreDropped();
+    void idsStayUniqueWhateverTheNextId_data();
+    void idsStayUniqueWhateverTheNextId();
 };
 
 void TestReturnArchive::newReturnHeaderAndTrailerBytes()
@@ -338,6 +342,39 @@ void TestReturnArchive::unknownItemsAreDropped()
         QCOMPARE(gifi->gifiType, GIFI_BALANCE);
     QCOMPARE(loaded->m_slipList.size(), list == QLatin1String("slip") ? 1 : 0);
     QCOMPARE(loaded->m_gifiList.size(), list == QLatin1String("gifi") ? 1 : 0);
+}
+
+void TestReturnArchive::idsStayUniqueWhateverTheNextId_data()
+{
+    QTest::addColumn<qint32>("nextId");
+    QTest::addColumn<QList<int>>("fileIds");
+    QTest::newRow("sound file") << qint32(9) << QList<int>{3, 5};
+    QTest::newRow("next id 0, an id 0") << qint32(0) << QList<int>{0, 1};
+    QTest::newRow("next id below the stored ids") << qint32(2) << QList<int>{7, 2};
+    QTest::newRow("negative next id") << qint32(-40) << QList<int>{0, 0};
+}
+
+void TestReturnArchive::idsStayUniqueWhateverTheNextId()
+{
+    QFETCH(qint32, nextId);
+    QFETCH(QList<int>, fileIds);
+    CTaxData_Form record;
+    ArchiveBuilder b(66041);
+    b.header(nextId).count(2).form(1, fileIds.at(0), record).form(2, fileIds.at(1), record);
+    b.count(0).count(0).count(0).trailer();
+    int result = -7;
+    std::unique_ptr<IndividualTaxData> loaded = loadReturn(b.bytes(), result);
+    QCOMPARE(result, 0);
+    loaded->AddForm(ENUMTYPE_FORM(4), false, 0);
+    QList<int> ids = idsOf(*loaded);
+    for (int id : ids)
+        QVERIFY2(id > 0 && ids.count(id) == 1, qPrintable(QString::number(id)));
+    if (fileIds.at(0) > 0)
+        QCOMPARE(ids.first(), fileIds.at(0)); // stored ids are kept
+    // Stored and loaded again, the return is the same.
+    const QByteArray stored = storeReturn(*loaded);
+    std::unique_ptr<IndividualTaxData> again = loadReturn(stored, result);
+    QCOMPARE(storeReturn(*again), stored);
 }
 
 QTEST_MAIN(TestReturnArchive)
