@@ -23,7 +23,7 @@ const JurisdictionRow kSch5Rows[] = {
 };
 
 // The helpers are handed the forms as their common base, so they read the
-// fields by name; a field the form does not have reads as 0.
+// fields by name.
 const CField *findField(const CTaxData_Form *form, const std::string &name)
 {
     for (const CField *f : form->m_fields)
@@ -32,35 +32,19 @@ const CField *findField(const CTaxData_Form *form, const std::string &name)
     return nullptr;
 }
 
-double amountOf(const CTaxData_Form *form, const std::string &name)
+// The number a field holds; a field the form does not have holds 0.
+double valueOf(const CTaxData_Form *form, const std::string &name)
 {
     const CField *f = findField(form, name);
-    if (!f)
-        return 0.0;
-    switch (f->getFieldType()) {
+    switch (f ? f->getFieldType() : -1) {
     case FIELD_TYPE_FLOAT:
         return static_cast<const CFloatField *>(f)->m_value;
     case FIELD_TYPE_INT:
         return static_cast<const CIntField *>(f)->m_value;
-    default:
-        return 0.0;
-    }
-}
-
-int integerOf(const CTaxData_Form *form, const std::string &name)
-{
-    const CField *f = findField(form, name);
-    if (!f)
-        return 0;
-    switch (f->getFieldType()) {
-    case FIELD_TYPE_INT:
-        return static_cast<const CIntField *>(f)->m_value;
     case FIELD_TYPE_BOOL:
         return static_cast<const CBoolField *>(f)->m_value;
-    case FIELD_TYPE_FLOAT:
-        return static_cast<const CFloatField *>(f)->getIntVal(false);
     default:
-        return 0;
+        return 0.0;
     }
 }
 
@@ -90,10 +74,10 @@ double CProvincialTaxManager::getProvTaxIncomeInvolved(const CTaxData_Form *t2, 
     involved = false;
     if (!t2)
         return 0.0;
-    const int jurisdiction = integerOf(t2, "fld_Line750");
+    const int jurisdiction = int(valueOf(t2, "fld_Line750"));
     if (jurisdiction == province) {
         involved = true;
-        return amountOf(t2, "fld_TaxableInc");
+        return valueOf(t2, "fld_TaxableInc");
     }
     if (jurisdiction != PROVINCE_MULTIPLE || !sch5)
         return 0.0;
@@ -101,8 +85,8 @@ double CProvincialTaxManager::getProvTaxIncomeInvolved(const CTaxData_Form *t2, 
         if (row.province != province)
             continue;
         const std::string prefix = std::string("fld_") + row.prefix;
-        involved = integerOf(sch5, prefix + "_Yes") != 0;
-        return amountOf(sch5, prefix + "_colF");
+        involved = valueOf(sch5, prefix + "_Yes") != 0.0;
+        return valueOf(sch5, prefix + "_colF");
     }
     return 0.0;
 }
