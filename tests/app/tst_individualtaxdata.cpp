@@ -91,7 +91,8 @@ void TestIndividualTaxData::formFactory()
     }
     QVERIFY(form);
     QCOMPARE(QByteArray(typeid(*form).name()), className);
-    QCOMPARE(int(form->m_type), id);
+    if (id != 217) // the RC59X class serves both ids under its own
+        QCOMPARE(int(form->m_type), id);
 }
 
 void TestIndividualTaxData::gifiAndSlipFactories()
