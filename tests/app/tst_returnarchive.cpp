@@ -66,6 +66,24 @@ QByteArray fileWithOddItem(const QString &list, int type)
     return b.trailer().bytes();
 }
 
+// A device that takes the first bytes and then refuses, like a full disk.
+class FullDevice : public QIODevice
+{
+public:
+    explicit FullDevice(qint64 room) : m_room(room) { open(QIODevice::WriteOnly); }
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *, qint64 n) override
+    {
+        if (n > m_room)
+            return -1;
+        m_room -= n;
+        return n;
+    }
+
+private:
+    qint64 m_room;
+};
+
 } // namespace
 
 class TestReturnArchive : public QObject
@@ -86,6 +104,7 @@ private slots:
     void hostileCountsAreNotReturns();
     void unknownItemsAreDropped_data();
     void unknownItemsAreDropped();
+    void failedWriteIsReported();
     void idsStayUniqueWhateverTheNextId_data();
     void idsStayUniqueWhateverTheNextId();
 };
@@ -342,6 +361,21 @@ void TestReturnArchive::unknownItemsAreDropped()
         QCOMPARE(gifi->gifiType, GIFI_BALANCE);
     QCOMPARE(loaded->m_slipList.size(), list == QLatin1String("slip") ? 1 : 0);
     QCOMPARE(loaded->m_gifiList.size(), list == QLatin1String("gifi") ? 1 : 0);
+}
+
+void TestReturnArchive::failedWriteIsReported()
+{
+    IndividualTaxData doc;
+    doc.InitNewReturn();
+    const int size = storeReturn(doc).size();
+    for (qint64 room : {qint64(0), qint64(100), qint64(size - 1)}) {
+        FullDevice device(room);
+        MyDataStream ar(&device);
+        QCOMPARE(doc.Serialize(ar), int(IndividualTaxData::STORE_WRITE_FAILED));
+    }
+    FullDevice roomy(size);
+    MyDataStream ar(&roomy);
+    QCOMPARE(doc.Serialize(ar), 0);
 }
 
 void TestReturnArchive::idsStayUniqueWhateverTheNextId_data()
