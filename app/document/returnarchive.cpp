@@ -178,66 +178,46 @@ int IndividualTaxData::loadArchive(MyDataStream &ar)
 
     createProvincialManagers();
 
-    // The smallest record: its header, and from 66032 on its block length.
-    const qint64 recordBytes = version >= FORM_XML_BLOCK_FIRST_VERSION ? 8 : 4;
-    const bool withIds = version >= VERSION_ENTRY_IDS;
-
-    const int forms = readCount(ar, 4 + (withIds ? 4 : 0) + recordBytes);
-    for (int i = 0; i < forms && !ar.HasReadError(); ++i) {
-        const ENUMTYPE_FORM formType = ENUMTYPE_FORM(readInt(ar));
-        const int id = withIds ? readInt(ar) : 0;
-        if (ar.HasReadError())
-            break;
-        if (IsFormExpired(formType)) {
-            CTaxData_Form *scrap = CreateForm(FORM_SCRAP, false, false);
-            if (scrap)
-                scrap->Serialize(version, key, ar);
+    // Each list: a count, then per item a type (the word 1 for a note), the
+    // id (for forms only from 66041 on) and the object's record. An item the
+    // program makes no object for is read into a bare one and dropped: a form
+    // no class or plug-in makes (its plug-in may be missing), an unknown
+    // attached-document or GIFI type.
+    auto readList = [&](bool withIds, auto make) {
+        // The smallest record: its header, and from 66032 on its block length.
+        const qint64 recordBytes = version >= FORM_XML_BLOCK_FIRST_VERSION ? 8 : 4;
+        const int count = ar.HasReadError() ? -1 : readCount(ar, 4 + (withIds ? 4 : 0) + recordBytes);
+        for (int i = 0; i < count && !ar.HasReadError(); ++i) {
+            const int type = readInt(ar);
+            const int id = withIds ? readInt(ar) : 0;
+            if (ar.HasReadError())
+                break;
+            CTaxData_Form *scrap = nullptr;
+            if (CTaxData_Form *data = make(type, id, scrap))
+                data->Serialize(version, key, ar);
             else
                 skipRecord(key, ar);
-            RemoveForm(scrap, false);
-            continue;
+            if (scrap)
+                RemoveForm(scrap, false);
         }
-        // A form no class or plug-in makes (its plug-in may be missing) is
-        // stepped over.
+    };
+
+    readList(version >= VERSION_ENTRY_IDS, [this](int type, int id, CTaxData_Form *&scrap) -> CTaxData_Form * {
+        const ENUMTYPE_FORM formType = ENUMTYPE_FORM(type);
+        if (IsFormExpired(formType))
+            return scrap = CreateForm(FORM_SCRAP, false, false);
         STRUCT_TAXFORM_ENTRY *entry = AddForm(formType, false, id);
-        if (entry)
-            entry->data->Serialize(version, key, ar);
-        else
-            skipRecord(key, ar);
-    }
-
-    const int slips = ar.HasReadError() ? -1 : readCount(ar, 8 + recordBytes);
-    for (int i = 0; i < slips && !ar.HasReadError(); ++i) {
-        const ENUMTYPE_SLIP slipType = ENUMTYPE_SLIP(readInt(ar));
-        const int id = readInt(ar);
-        if (ar.HasReadError())
-            break;
-        if (STRUCT_SLIP_ENTRY *entry = AddSlip(slipType, id))
-            entry->data->Serialize(version, key, ar);
-        else
-            skipRecord(key, ar);
-    }
-
-    const int notes = ar.HasReadError() ? -1 : readCount(ar, 8 + recordBytes);
-    for (int i = 0; i < notes && !ar.HasReadError(); ++i) {
-        readInt(ar); // always 1
-        const int id = readInt(ar);
-        if (ar.HasReadError())
-            break;
-        AddTaxNote(id)->Serialize(version, key, ar);
-    }
-
-    const int schedules = ar.HasReadError() ? -1 : readCount(ar, 8 + recordBytes);
-    for (int i = 0; i < schedules && !ar.HasReadError(); ++i) {
-        const ENUMTYPE_GIFI gifiType = ENUMTYPE_GIFI(readInt(ar));
-        const int id = readInt(ar);
-        if (ar.HasReadError())
-            break;
-        if (STRUCT_GIFI_ENTRY *entry = AddGIFISchedule(gifiType, id))
-            entry->data->Serialize(version, key, ar);
-        else
-            skipRecord(key, ar);
-    }
+        return entry ? entry->data : nullptr;
+    });
+    readList(true, [this](int type, int id, CTaxData_Form *&) -> CTaxData_Form * {
+        STRUCT_SLIP_ENTRY *entry = AddSlip(ENUMTYPE_SLIP(type), id);
+        return entry ? entry->data : nullptr;
+    });
+    readList(true, [this](int, int id, CTaxData_Form *&) -> CTaxData_Form * { return AddTaxNote(id); });
+    readList(true, [this](int type, int id, CTaxData_Form *&) -> CTaxData_Form * {
+        STRUCT_GIFI_ENTRY *entry = AddGIFISchedule(ENUMTYPE_GIFI(type), id);
+        return entry ? entry->data : nullptr;
+    });
 
     if (!ar.HasReadError()) {
         skipBytes(ar, FENCE_SIZE);
