@@ -676,3 +676,42 @@ void CopyFieldValues(const std::vector<CField *> &from, const std::vector<CField
         });
     }
 }
+
+void RollFieldValuesToNewYear(const std::vector<CField *> &fields, bool keepValues)
+{
+    for (CField *f : fields) {
+        if (!f)
+            continue;
+        // Whole attribute values only: a rule with a flag bit added is no rule.
+        const ENUMTYPE_FIELD_ATTR attr = f->m_attr;
+        switch (f->getFieldType()) {
+        case FIELD_TYPE_INT:
+            if (!keepValues && attr == FIELD_ATTR_INCREMENT)
+                if (auto *v = dynamic_cast<CIntField *>(f))
+                    ++v->m_value;
+            break;
+        case FIELD_TYPE_STRING:
+            if (attr == FIELD_ATTR_CLEAR_TEXT)
+                if (auto *v = dynamic_cast<CStringField *>(f))
+                    v->m_value.Empty();
+            break;
+        case FIELD_TYPE_FLOAT:
+            if (!keepValues && attr != FIELD_ATTR_CARRY_FORWARD)
+                if (auto *v = dynamic_cast<CFloatField *>(f))
+                    v->m_value = 0.0;
+            break;
+        case FIELD_TYPE_DATE:
+            if (keepValues)
+                break;
+            if (auto *v = dynamic_cast<CDateField *>(f)) {
+                if (attr == FIELD_ATTR_NEXT_YEAR)
+                    v->set1YLater();
+                else if (attr == FIELD_ATTR_CLEAR_DATE)
+                    v->setNull();
+            }
+            break;
+        default:
+            break;
+        }
+    }
+}

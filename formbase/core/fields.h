@@ -341,4 +341,10 @@ FORMBASE_EXPORT void SerializeFields(const std::vector<CField *> &fields, unsign
 FORMBASE_EXPORT bool FieldValuesDiffer(const std::vector<CField *> &a, const std::vector<CField *> &b);
 FORMBASE_EXPORT void CopyFieldValues(const std::vector<CField *> &from, const std::vector<CField *> &to);
 
+// The default year roll-over by each field's attribute: integers of rule 2
+// incremented, texts of rule 5 cleared, amounts cleared unless of rule 1,
+// dates of rule 3 moved a year and of rule 4 cleared. With keepValues only
+// the text rule applies. Attributes match as whole values.
+FORMBASE_EXPORT void RollFieldValuesToNewYear(const std::vector<CField *> &fields, bool keepValues);
+
 #endif

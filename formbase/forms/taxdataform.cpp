@@ -282,40 +282,7 @@ bool CTaxData_Form::ShouldBeImported(unsigned char purpose, ENUMTYPE_PROVINCE pr
 
 void CTaxData_Form::ChangeToNewYearData(const STRUCT_IMPORT_LASTYEAR_PARAM &param)
 {
-    const bool keep = param.keepCurrentValues;
-    for (CField *f : m_fields) {
-        if (!f)
-            continue;
-        // Whole attribute values only: a rule with a flag bit added is no rule.
-        const ENUMTYPE_FIELD_ATTR attr = f->m_attr;
-        switch (f->getFieldType()) {
-        case FIELD_TYPE_INT:
-            if (!keep && attr == FIELD_ATTR_INCREMENT)
-                if (auto *v = dynamic_cast<CIntField *>(f))
-                    ++v->m_value;
-            break;
-        case FIELD_TYPE_STRING:
-            if (attr == FIELD_ATTR_CLEAR_TEXT)
-                if (auto *v = dynamic_cast<CStringField *>(f))
-                    v->m_value.Empty();
-            break;
-        case FIELD_TYPE_FLOAT:
-            if (!keep && attr != FIELD_ATTR_CARRY_FORWARD)
-                if (auto *v = dynamic_cast<CFloatField *>(f))
-                    v->m_value = 0.0;
-            break;
-        case FIELD_TYPE_DATE:
-            if (auto *v = dynamic_cast<CDateField *>(f)) {
-                if (!keep && attr == FIELD_ATTR_NEXT_YEAR)
-                    v->set1YLater();
-                else if (!keep && attr == FIELD_ATTR_CLEAR_DATE)
-                    v->setNull();
-            }
-            break;
-        default:
-            break;
-        }
-    }
+    RollFieldValuesToNewYear(m_fields, param.keepCurrentValues);
 }
 
 int CTaxData_Form::setFieldDataByFldNumAndString(int fieldNumber, const CString &text)

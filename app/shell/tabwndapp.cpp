@@ -1,0 +1,116 @@
+#include "shell/tabwndapp.h"
+
+#include "shell/messageloader.h"
+
+#include "core/fields.h"
+#include "util/filehelpers.h"
+#include "widgets/lineedits.h"
+#include "widgets/msgdialogs.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStandardPaths>
+
+namespace {
+
+TabWndApp *g_app = nullptr;
+
+// The per-user data folders of each version stand side by side under this name.
+const char kAppDataName[] = "Quorvin_v2026_2";
+const char kConfigFileName[] = "gr_path.ini";
+
+} // namespace
+
+TabWndApp *CreateTabWndApp(int &argc, char **argv)
+{
+    if (!g_app)
+        g_app = new TabWndApp(argc, argv);
+    return g_app;
+}
+
+TabWndApp *GetTabWndApp()
+{
+    return g_app;
+}
+
+QWidget *GetMainWindow()
+{
+    return g_app ? g_app->mainWindow.data() : nullptr;
+}
+
+TabWndApp::TabWndApp(int &argc, char **argv)
+    : QApplication(argc, argv)
+{
+    setApplicationName(QString::fromLatin1(kAppDataName));
+    if (!g_app)
+        g_app = this;
+}
+
+TabWndApp::~TabWndApp()
+{
+    saveWindowSettings();
+    if (g_app == this)
+        g_app = nullptr;
+}
+
+int TabWndApp::init()
+{
+    CFloatField::p_for_quorvin = true;
+    DoubleLineEdit::s_defDecimals = 0;
+    CStringField::setLargeSizeSerializeOption(65942, 512);
+
+    pathSeparator = QString(QDir::separator());
+    programFolder = QDir::toNativeSeparators(applicationDirPath());
+    dataFolder = QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                 + pathSeparator + QStringLiteral("quorvin") + pathSeparator + QStringLiteral("2026.2");
+
+    appDataFolder = QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
+    makeFolderExists(appDataFolder);
+    runFolder = appDataFolder.m_str + pathSeparator + QStringLiteral("run");
+    makeFolderExists(runFolder);
+    sysFolder = appDataFolder.m_str + pathSeparator + QStringLiteral("._sys");
+    makeFolderExists(sysFolder);
+    passwordVault.setKeyFolder(appDataFolder.m_str);
+
+    logFilePath = runFolder.m_str + pathSeparator + QStringLiteral("log2026.txt");
+    createLogFile();
+    writeLog("Only one instance ofQuorvin 2026.2can run");
+    writeLog(QStringLiteral("run path ") + runFolder.m_str);
+
+    if (dbManager.open(sysFolder.m_str) == CSqliteDBManager::OPEN_OK)
+        dbManager.purgeMissingReturnFiles();
+    if (!dbManager.isOpen()) {
+        showMsgBox(QMessageBox::Critical, tr("Error"), tr("Quorvin 2026.2 cannot read/write config file."),
+                   QMessageBox::Ok, QMessageBox::NoButton, nullptr);
+        return INIT_NO_DATABASE;
+    }
+
+    writeLog("check 70");
+    desktopRect = QRect();
+    for (QScreen *screen : QGuiApplication::screens())
+        desktopRect = desktopRect.united(screen->geometry());
+    makeFolderExists(dataFolder);
+    config.setDerivedPaths(programFolder.m_str, dataFolder.m_str);
+    readSettings();
+    writeLog("check 80");
+    readConfigFile(runFolder.m_str + pathSeparator + QString::fromLatin1(kConfigFileName));
+    readSettings();
+    readConfigFile(programFolder.m_str + pathSeparator + QString::fromLatin1(kConfigFileName));
+    config.applyModeDefaults();
+    makeFolderExists(config.RetPath);
+    writeLog("check 90");
+    MessageLoader::instance()->loadFile(QStringLiteral("app_msgs01.xml"));
+    writeLog("check 120");
+    writeLog("check 130");
+    return INIT_OK;
+}
+
+void TabWndApp::readConfigFile(const QString &path)
+{
+    config.readConfigFile(path.toLatin1().constData());
+    const QStringList ignored = config.takeIgnoredPasswordKeys();
+    for (const QString &key : ignored)
+        writeLog(QStringLiteral("%1: %2 ignored, passwords are not taken from configuration files")
+                     .arg(path, key));
+}
