@@ -119,9 +119,9 @@ public:
     // The taxable income that falls to the province, and whether the
     // province is involved. t2 is the T2 return's data and sch5 Schedule 5's;
     // either may be null. Amount and flag are taken as the fields hold them.
-    static double getProvTaxIncomeInvolved(const CTaxData_Form *t2, const CTaxData_Form *sch5,
+    static double getProvTaxIncomeInvolved(TaxData_T2New *t2, TaxData_Sch5 *sch5,
                                            ENUMTYPE_PROVINCE province, bool &involved);
-    static double getProvTaxIncome(const CTaxData_Form *t2, const CTaxData_Form *sch5, ENUMTYPE_PROVINCE province);
+    static double getProvTaxIncome(TaxData_T2New *t2, TaxData_Sch5 *sch5, ENUMTYPE_PROVINCE province);
 
     // Never changed after construction.
     ENUMTYPE_PROVINCE m_province;

@@ -3,6 +3,8 @@
 
 #include "core/fields.h"
 #include "forms/taxdataform.h"
+#include "sch5/taxdata_sch5.h"
+#include "t2/taxdata_t2new.h"
 
 #include <QtTest>
 
@@ -11,55 +13,24 @@
 
 namespace {
 
-// The two T2 fields the helpers read.
-class T2Stub : public CTaxData_Form
+std::unique_ptr<TaxData_T2New> makeT2(int jurisdiction, double taxableIncome)
 {
-public:
-    T2Stub(int jurisdiction, double taxableIncome)
-        : CTaxData_Form(FORM_KIND_FORM, 1)
-        , fld_TaxableInc(false, taxableIncome, 0, true, FIELD_ATTR_NONE, 0, FIELD_FIRST_VERSION)
-        , fld_Line750(0, jurisdiction, FIELD_ATTR_NONE)
-    {
-        registerField(fld_TaxableInc, "fld_TaxableInc");
-        registerField(fld_Line750, "fld_Line750");
-    }
-    CFloatField fld_TaxableInc;
-    CIntField fld_Line750;
-};
+    auto t2 = std::make_unique<TaxData_T2New>();
+    t2->fld_Line750.m_value = jurisdiction;
+    t2->fld_TaxableInc.m_value = taxableIncome;
+    return t2;
+}
 
-// Schedule 5 Part 1 rows: a flag and a column F amount per jurisdiction.
-class Sch5Stub : public CTaxData_Form
-{
-public:
-    Sch5Stub()
-        : CTaxData_Form(FORM_KIND_FORM, 6)
-    {
-        for (const char *prefix : {"NL", "NLOffshore", "PE", "NS", "NSOffshore", "NB", "QC", "ON", "MB", "SK", "AB",
-                                   "BC", "YT", "NT", "NU", "OutCAN"}) {
-            Row row{prefix, std::make_unique<CBoolField>(0, 0),
-                    std::make_unique<CFloatField>(false, 0.0, 0, true, FIELD_ATTR_NONE, 0, FIELD_FIRST_VERSION)};
-            registerField(*row.yes, ("fld_" + row.prefix + "_Yes").c_str());
-            registerField(*row.colF, ("fld_" + row.prefix + "_colF").c_str());
-            m_rows.push_back(std::move(row));
-        }
-    }
-    void setRow(const char *prefix, bool yes, double colF)
-    {
-        for (Row &row : m_rows)
-            if (row.prefix == prefix) {
-                row.yes->m_value = yes;
-                row.colF->m_value = colF;
-            }
+#define SCH5_ROW_SETTER(X, code, province)                 \
+    if (std::string(prefix) == #code) {                    \
+        sch5.fld_##code##_Yes.m_value = yes;               \
+        sch5.fld_##code##_colF.m_value = colF;             \
     }
 
-private:
-    struct Row {
-        std::string prefix;
-        std::unique_ptr<CBoolField> yes;
-        std::unique_ptr<CFloatField> colF;
-    };
-    std::vector<Row> m_rows;
-};
+void setRow(TaxData_Sch5 &sch5, const char *prefix, bool yes, double colF)
+{
+    TAXDATA_SCH5_JURISDICTIONS(SCH5_ROW_SETTER, _)
+}
 
 class PlainManager : public CProvincialTaxManagerOf<PROVINCE_MB>
 {
@@ -115,15 +86,15 @@ void TestProvincialTaxManager::provTaxIncome()
     QFETCH(double, expected);
     QFETCH(bool, involved);
 
-    T2Stub t2(jurisdiction, 80000.0);
-    Sch5Stub sch5;
-    sch5.setRow("NL", false, 1234.56);
-    sch5.setRow("ON", true, 0.0);
-    sch5.setRow("NSOffshore", true, 50.0);
-    sch5.setRow("OutCAN", true, 70.0);
+    auto t2 = makeT2(jurisdiction, 80000.0);
+    TaxData_Sch5 sch5;
+    setRow(sch5, "NL", false, 1234.56);
+    setRow(sch5, "ON", true, 0.0);
+    setRow(sch5, "NSOffshore", true, 50.0);
+    setRow(sch5, "OutCAN", true, 70.0);
 
-    const CTaxData_Form *t2Form = withT2 ? &t2 : nullptr;
-    const CTaxData_Form *sch5Form = withSch5 ? &sch5 : nullptr;
+    TaxData_T2New *t2Form = withT2 ? t2.get() : nullptr;
+    TaxData_Sch5 *sch5Form = withSch5 ? &sch5 : nullptr;
     const ENUMTYPE_PROVINCE province = ENUMTYPE_PROVINCE(asked);
     bool gotInvolved = !involved;
     QCOMPARE(CProvincialTaxManager::getProvTaxIncomeInvolved(t2Form, sch5Form, province, gotInvolved), expected);
@@ -142,13 +113,13 @@ void TestProvincialTaxManager::everyRowAnswersForItsOwnCode()
                 {"SK", PROVINCE_SK}, {"AB", PROVINCE_AB},                  {"BC", PROVINCE_BC},
                 {"YT", PROVINCE_YT}, {"NT", PROVINCE_NT},                  {"NU", PROVINCE_NU},
                 {"OutCAN", PROVINCE_OUTSIDE_CANADA}};
-    T2Stub t2(PROVINCE_MULTIPLE, 1.0);
-    Sch5Stub sch5;
+    auto t2 = makeT2(PROVINCE_MULTIPLE, 1.0);
+    TaxData_Sch5 sch5;
     for (int i = 0; i < 16; ++i)
-        sch5.setRow(rows[i].prefix, i % 2 == 0, 100.0 + i);
+        setRow(sch5, rows[i].prefix, i % 2 == 0, 100.0 + i);
     for (int i = 0; i < 16; ++i) {
         bool involved = false;
-        QCOMPARE(CProvincialTaxManager::getProvTaxIncomeInvolved(&t2, &sch5, rows[i].code, involved), 100.0 + i);
+        QCOMPARE(CProvincialTaxManager::getProvTaxIncomeInvolved(t2.get(), &sch5, rows[i].code, involved), 100.0 + i);
         QCOMPARE(involved, i % 2 == 0);
     }
 }
@@ -159,8 +130,8 @@ void TestProvincialTaxManager::defaultsChangeNothing()
     QCOMPARE(manager->m_province, PROVINCE_MB);
 
     QVERIFY(!manager->CreateProvFormData(ENUMTYPE_FORM(140), true));
-    T2Stub form(1, 0.0);
-    QCOMPARE(manager->DeleteProvFormData(ENUMTYPE_FORM(140), &form, true), 0);
+    auto form = makeT2(1, 0.0);
+    QCOMPARE(manager->DeleteProvFormData(ENUMTYPE_FORM(140), form.get(), true), 0);
 
     CString text("kept");
     double value = 7.0;
