@@ -241,7 +241,7 @@ bool CGIFIIncomeSumObj::visit(STRUCT_GIFI_ENTRY *entry, void *context)
         auto *s = dynamic_cast<TaxData_GIFI_Income_NonFarm *>(entry->data);
         if (!s)
             return true;
-        setStatementNumber(s->fld_seqno, s->m_nStatementNo, nextStatement(context, fallback));
+        setStatementNumber(s->fld_seqno, s->seqNo, nextStatement(context, fallback));
         s->Calculate();
         s->fld_9970_print = s->fld_9369;
         m_sum8299 += s->fld_8299.m_value;
@@ -258,7 +258,7 @@ bool CGIFIIncomeSumObj::visit(STRUCT_GIFI_ENTRY *entry, void *context)
         auto *s = dynamic_cast<CGIFIData_Farm_Income *>(entry->data);
         if (!s)
             return true;
-        setStatementNumber(s->fld_seqno, s->m_nStatementNo, nextStatement(context, fallback));
+        setStatementNumber(s->fld_seqno, s->seqNo, nextStatement(context, fallback));
         s->Calculate();
         s->fld_9970_print = s->fld_9899;
         m_sumNetIncome += s->fld_9899.m_value;

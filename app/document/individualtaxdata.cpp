@@ -258,16 +258,6 @@ int IndividualTaxData::RemoveGIFISchedule(CTaxData_Form *data)
     const int index = data ? indexOfData(m_gifiList, data) : -1;
     if (index < 0)
         return 0;
-    // No statement keeps pointing to a prior-year copy that is gone.
-    for (STRUCT_GIFI_ENTRY *entry : qAsConst(m_gifiList)) {
-        if (auto *sheet = dynamic_cast<TaxData_GIFI_Balance_Sch100 *>(entry->data)) {
-            if (sheet->m_pPriorYear == data)
-                sheet->m_pPriorYear = nullptr;
-        } else if (auto *statement = dynamic_cast<TaxData_GIFI_Income_NonFarm *>(entry->data)) {
-            if (statement->m_pPriorYear == data)
-                statement->m_pPriorYear = nullptr;
-        }
-    }
     STRUCT_GIFI_ENTRY *entry = m_gifiList.takeAt(index);
     delete entry->data;
     delete entry;
@@ -328,10 +318,10 @@ int IndividualTaxData::linkPriorYearGIFI()
     auto *priorSheet =
         dynamic_cast<TaxData_GIFI_Balance_Sch100 *>(FindGIFISchedule(GIFI_BALANCE_PRIORYEAR, 0, true));
     if (sheet)
-        sheet->m_pPriorYear = priorSheet;
+        sheet->pLastYearData = priorSheet;
     if (auto *statement =
             dynamic_cast<TaxData_GIFI_Income_NonFarm *>(FindGIFISchedule(GIFI_NONFARM_INCOME, 0, false)))
-        statement->m_pPriorYear = dynamic_cast<TaxData_GIFI_Income_NonFarm *>(
+        statement->lastYearData = dynamic_cast<TaxData_GIFI_Income_NonFarm *>(
             FindGIFISchedule(GIFI_NONFARM_INCOME_PRIORYEAR, 0, true));
     return 0;
 }

@@ -193,10 +193,10 @@ void TestIndividualTaxData::removeKeepsNoDanglingLinks()
     auto *sheet = dynamic_cast<TaxData_GIFI_Balance_Sch100 *>(doc.FindGIFISchedule(GIFI_BALANCE, 0, false));
     CTaxData_Form *prior = doc.FindGIFISchedule(GIFI_BALANCE_PRIORYEAR, 0, false);
     QVERIFY(sheet && prior);
-    QCOMPARE(static_cast<CTaxData_Form *>(sheet->m_pPriorYear), prior);
+    QCOMPARE(static_cast<CTaxData_Form *>(sheet->pLastYearData.data()), prior);
 
     QCOMPARE(doc.RemoveGIFISchedule(prior), 1);
-    QVERIFY(!sheet->m_pPriorYear);
+    QVERIFY(!sheet->pLastYearData);
     QCOMPARE(doc.RemoveGIFISchedule(prior), 0);
 
     STRUCT_TAXFORM_ENTRY *entry = doc.AddForm(ENUMTYPE_FORM(4), false, 0);
