@@ -1,11 +1,10 @@
 #include "document/t2allprovtaxmgr.h"
 
+#include "britishcolumbia/bctaxmanager.h"
 #include "forms/codetables.h"
 #include "platform/platformhelpers.h"
 #include "provmgr/cprovincialtaxmanager.h"
 #include "widgets/msgdialogs.h"
-
-#include "britishcolumbia/bctaxmanager.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -32,6 +31,14 @@ bool isAlberta(int province)
     return province == PROVINCE_AB;
 }
 
+// "libRegionpack09.so" for Alberta.
+QString pluginFileName(int province)
+{
+    QString name = QString::fromLatin1(getProvInfo(province).plugin);
+    getOSLibFilename(QString(), name);
+    return name;
+}
+
 } // namespace
 
 void T2AllProvTaxMgr::setPluginFolder(const QString &folder)
@@ -50,12 +57,10 @@ QString T2AllProvTaxMgr::pluginFolder()
 
 QString T2AllProvTaxMgr::pluginPath(int province)
 {
-    if (!IsProvinceSupported(province))
-        return QString();
-    QString name = QString::fromLatin1(getProvInfo(province).plugin);
-    getOSLibFilename(QString(), name);
     const QString folder = pluginFolder();
-    return folder.isEmpty() ? QString() : QDir(folder).absoluteFilePath(name);
+    if (!IsProvinceSupported(province) || folder.isEmpty())
+        return QString();
+    return QDir(folder).absoluteFilePath(pluginFileName(province));
 }
 
 bool T2AllProvTaxMgr::isPluginLoaded(int province)
@@ -72,13 +77,13 @@ void T2AllProvTaxMgr::loadLibraries()
         g_libraries[province] = nullptr;
         if (!IsProvinceSupported(province))
             continue;
-        QString name = QString::fromLatin1(getProvInfo(province).plugin);
-        getOSLibFilename(QString(), name);
+        // By absolute path only: never from a folder the working directory
+        // or the library search path would decide.
         const QString path = pluginPath(province);
         auto *library = path.isEmpty() ? nullptr : new QLibrary(path);
         if (!library || !library->load()) {
             delete library;
-            showMsgBox(QMessageBox::Information, QStringLiteral("file path not loaded"), name);
+            showMsgBox(QMessageBox::Information, QStringLiteral("file path not loaded"), pluginFileName(province));
             qInfo() << "NOT loaded: " << province;
             continue;
         }
