@@ -36,10 +36,10 @@ QByteArray store(IndividualTaxData &doc)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    if (argc && *argc > 0)
-        T2AllProvTaxMgr::setPluginFolder(QFileInfo(QString::fromLocal8Bit((*argv)[0])).absolutePath());
+    // The plug-ins lie next to the target, wherever it is started from.
+    T2AllProvTaxMgr::setPluginFolder(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(QLatin1Char('/'), 0, -2));
     setMsgSink([](const MsgRequest &) { return int(QMessageBox::Ok); });
     return 0;
 }
