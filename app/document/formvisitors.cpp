@@ -49,6 +49,13 @@ void writeFormRecord(CTaxData_Form &form, NetfileGenObjParamStruct &state, bool 
     form.WriteNetfile(state.purpose, state.fieldMap, state.file, state.counter ? *state.counter : scratch);
 }
 
+// The pass state, or null when there is nothing to write for the entry.
+template <typename Entry>
+NetfileGenObjParamStruct *filingPass(Entry *entry, void *context)
+{
+    return entry && entry->data ? static_cast<NetfileGenObjParamStruct *>(context) : nullptr;
+}
+
 bool hasFilingCode(ENUMTYPE_FORM type)
 {
     const char *code = getFormInfo(type).code;
@@ -101,8 +108,8 @@ bool CT2GIFISetBasicInfoObj::visit(STRUCT_GIFI_ENTRY *entry, void *context)
 bool CNetfileGenForFormObj::visit(STRUCT_TAXFORM_ENTRY *entry, void *context)
 {
     ++m_count;
-    auto *state = static_cast<NetfileGenObjParamStruct *>(context);
-    if (!state || !entry || !entry->data)
+    NetfileGenObjParamStruct *state = filingPass(entry, context);
+    if (!state)
         return true;
     const ENUMTYPE_FORM type = entry->formType;
     if (!hasFilingCode(type) || type == ENUMTYPE_FORM(167) || getFormProv(type) == PROVINCE_AB)
@@ -115,8 +122,8 @@ bool CNetfileGenForFormObj::visit(STRUCT_TAXFORM_ENTRY *entry, void *context)
 bool CNetfileForFormTypeObj::visit(STRUCT_TAXFORM_ENTRY *entry, void *context)
 {
     ++m_count;
-    auto *state = static_cast<NetfileGenObjParamStruct *>(context);
-    if (!state || !entry || !entry->data || entry->data->m_type != m_formType)
+    NetfileGenObjParamStruct *state = filingPass(entry, context);
+    if (!state || entry->data->m_type != m_formType)
         return true;
     if (!entry->data->shouldSkipWriteNetfile())
         writeFormRecord(*entry->data, *state, false);
@@ -126,8 +133,8 @@ bool CNetfileForFormTypeObj::visit(STRUCT_TAXFORM_ENTRY *entry, void *context)
 bool CNetfileGenForGIFIObj::visit(STRUCT_GIFI_ENTRY *entry, void *context)
 {
     ++m_count;
-    auto *state = static_cast<NetfileGenObjParamStruct *>(context);
-    if (!state || !entry || !entry->data)
+    NetfileGenObjParamStruct *state = filingPass(entry, context);
+    if (!state)
         return true;
     switch (entry->gifiType) {
     case GIFI_BALANCE_PRIORYEAR:
@@ -143,8 +150,8 @@ bool CNetfileGenForGIFIObj::visit(STRUCT_GIFI_ENTRY *entry, void *context)
 bool CNetfileGenForGIFIWithoutS125S140Obj::visit(STRUCT_GIFI_ENTRY *entry, void *context)
 {
     ++m_count;
-    auto *state = static_cast<NetfileGenObjParamStruct *>(context);
-    if (!state || !entry || !entry->data)
+    NetfileGenObjParamStruct *state = filingPass(entry, context);
+    if (!state)
         return true;
     const int type = entry->gifiType;
     if (type == GIFI_BALANCE || type == GIFI_NOTES_CHECKLIST || type == GIFI_BALANCE101 || type > 9)
