@@ -56,12 +56,17 @@ qint32 readInt(MyDataStream &ar)
     return value;
 }
 
+// Each item becomes a form object many times the size of its smallest
+// record, so the bytes left alone do not bound the memory a file asks for.
+// No return holds anywhere near this many items in one list.
+constexpr qint32 kMaxItemsPerList = 4096;
+
 // A count of items read from the file that cannot exceed what is left of
 // it, each item taking at least minimumBytes; -1 (and a read error) if not.
 int readCount(MyDataStream &ar, qint64 minimumBytes)
 {
     const qint32 count = readInt(ar);
-    if (ar.HasReadError() || count < 0 || !ar.CanRead(count, minimumBytes)) {
+    if (ar.HasReadError() || count < 0 || count > kMaxItemsPerList || !ar.CanRead(count, minimumBytes)) {
         ar.SetReadError();
         return -1;
     }

@@ -105,6 +105,7 @@ private slots:
     void unknownItemsAreDropped_data();
     void unknownItemsAreDropped();
     void failedWriteIsReported();
+    void tooManyItemsAreNotReturns();
     void idsStayUniqueWhateverTheNextId_data();
     void idsStayUniqueWhateverTheNextId();
 };
@@ -324,6 +325,29 @@ void TestReturnArchive::hostileCountsAreNotReturns()
     MsgRecorder messages;
     int result = -7;
     std::unique_ptr<IndividualTaxData> loaded = loadReturn(bytes, result);
+    QCOMPARE(result, 99);
+    QCOMPARE(messages.entries.size(), 1);
+    QCOMPARE(messages.entries.first().text, QString::fromLatin1(kNotAReturn));
+}
+
+// Many tiny note records fit in a small file but would each become a form
+// object; a list beyond any real return's size is refused.
+void TestReturnArchive::tooManyItemsAreNotReturns()
+{
+    auto build = [](int notes) {
+        ArchiveBuilder b(66041);
+        b.header(1).count(0).count(0).count(notes);
+        TaxData_TaxNote note;
+        for (int i = 0; i < notes; ++i)
+            b.item(1, i + 1, note);
+        return b.count(0).trailer().bytes();
+    };
+    MsgRecorder messages;
+    int result = -7;
+    std::unique_ptr<IndividualTaxData> loaded = loadReturn(build(4096), result);
+    QCOMPARE(result, 0);
+    QCOMPARE(loaded->m_noteList.size(), 4096);
+    loaded = loadReturn(build(4097), result);
     QCOMPARE(result, 99);
     QCOMPARE(messages.entries.size(), 1);
     QCOMPARE(messages.entries.first().text, QString::fromLatin1(kNotAReturn));
