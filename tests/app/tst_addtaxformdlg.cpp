@@ -1,5 +1,7 @@
 #include "windows/addtaxformdlg.h"
 
+#include "widgetchecks.h"
+
 #include "forms/formregistry.h"
 #include "widgets/t2combobox.h"
 
@@ -77,22 +79,22 @@ void TestAddTaxFormDlg::layout()
     AddTaxFormDlg dlg;
     QCOMPARE(dlg.windowTitle(), QStringLiteral("Add a Tax Form"));
     QCOMPARE(dlg.font().pointSize(), 10);
-    const QList<QPair<const char *, const char *>> buttons = {
-        {"btnAddSch101", "Add GIFI Sch101"}, {"btnAddSch7", "Add Sch. 7"},   {"btnAddSch8", "Add  Sch. 8"},
-        {"btnAddSch23", "Add  Sch. 23"},     {"btnAddSch50", "Add Sch. 50"}, {"btnAddSch3", "Add Sch. 3"},
-        {"btnAddSch4", "Add Sch. 4"},        {"btnClear", "Clear"},
-    };
-    for (const auto &b : buttons) {
-        auto *button = dlg.findChild<QPushButton *>(b.first);
-        QVERIFY2(button, b.first);
-        QCOMPARE(button->text(), QString::fromLatin1(b.second));
-    }
-    QCOMPARE(dlg.findChild<QLabel *>("label_3")->text(),
-             QStringLiteral("Quick options, otherwise use the listbox underneath."));
-    QCOMPARE(dlg.findChild<QLabel *>("label")->text(),
-             QStringLiteral("Filter the tax forms by part of form number, name, or description"));
-    QCOMPARE(dlg.findChild<QLabel *>("label_2")->text(),
-             QStringLiteral("Choose a tax form type and click 'OK' button to add to return"));
+    checkSeparators(dlg, {"line"});
+    checkWidgets(dlg, {
+                          {"label_3", "QLabel", "Quick options, otherwise use the listbox underneath."},
+                          {"btnAddSch101", "QPushButton", "Add GIFI Sch101"},
+                          {"btnAddSch7", "QPushButton", "Add Sch. 7"},
+                          {"btnAddSch8", "QPushButton", "Add  Sch. 8"},
+                          {"btnAddSch23", "QPushButton", "Add  Sch. 23"},
+                          {"btnAddSch50", "QPushButton", "Add Sch. 50"},
+                          {"btnAddSch3", "QPushButton", "Add Sch. 3"},
+                          {"btnAddSch4", "QPushButton", "Add Sch. 4"},
+                          {"label", "QLabel", "Filter the tax forms by part of form number, name, or description"},
+                          {"edtFilter", "QLineEdit", nullptr},
+                          {"btnClear", "QPushButton", "Clear"},
+                          {"label_2", "QLabel", "Choose a tax form type and click 'OK' button to add to return"},
+                          {"cmbTaxForms", "CT2ComboBox", nullptr},
+                      });
     auto *box = dlg.findChild<QDialogButtonBox *>("buttonBox");
     QCOMPARE(box->standardButtons(), QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     QVERIFY(box->centerButtons());

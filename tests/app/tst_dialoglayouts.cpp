@@ -3,6 +3,8 @@
 #include "ui_dlgchangeformorder.h"
 #include "ui_dlgprintoption_info.h"
 
+#include "widgetchecks.h"
+
 #include "forms/taxdataform.h"
 #include "widgets/styledwidgets.h"
 
@@ -47,41 +49,6 @@ private slots:
     void on_btnUp_clicked() { ++upClicks; }
     void on_btnDown_clicked() { ++downClicks; }
 };
-
-struct Expected
-{
-    const char *name;
-    const char *className;
-    const char *text; // null: not checked
-};
-
-void checkWidgets(QWidget &form, const QList<Expected> &widgets)
-{
-    for (const Expected &e : widgets) {
-        QWidget *w = form.findChild<QWidget *>(e.name);
-        QVERIFY2(w, e.name);
-        QVERIFY2(w->inherits(e.className), e.name);
-        if (!e.text)
-            continue;
-        const QString text = QString::fromUtf8(e.text);
-        if (auto *button = qobject_cast<QAbstractButton *>(w))
-            QCOMPARE(button->text(), text);
-        else if (auto *label = qobject_cast<QLabel *>(w))
-            QCOMPARE(label->text(), text);
-        if (auto *box = qobject_cast<QAbstractButton *>(w))
-            QVERIFY2(!box->isChecked(), e.name);
-    }
-}
-
-void checkSeparators(QWidget &form, const QStringList &names)
-{
-    for (const QString &name : names) {
-        auto *line = form.findChild<QFrame *>(name);
-        QVERIFY2(line, qPrintable(name));
-        QCOMPARE(line->frameShape(), QFrame::HLine);
-        QCOMPARE(line->frameShadow(), QFrame::Sunken);
-    }
-}
 
 // Checking one button of the group clears the other; the boxes stay.
 void checkExclusive(QWidget &form, const char *group, const char *first, const char *second,
@@ -201,7 +168,7 @@ void TestDialogLayouts::importOptionsForm()
                           {"label2", "QLabel", "the following option checkboxes:"},
                           {"label3", "QLabel", "(By default, you don't need to change any option below.)"},
                           {"fld_NotChangeTYE", "StyledCheckBox", "Don't change tax year start/end"},
-                          {"fld_KeepNotes", "StyledCheckBox", nullptr},
+                          {"fld_KeepNotes", "StyledCheckBox", "Keep all tax notes"},
                           {"fld_KeepForms", "StyledCheckBox",
                            "Keep all tax forms/slips used in last tax return, no carry-forward"},
                           {"fld_iCopyData_0", "QRadioButton", "Without any data"},
@@ -209,7 +176,6 @@ void TestDialogLayouts::importOptionsForm()
                           {"btnImport", "QPushButton", "Import Return"},
                           {"btnCancel", "QPushButton", "Cancel"},
                       });
-    QCOMPARE(dlg.findChild<QCheckBox *>("fld_KeepNotes")->text(), QStringLiteral("Keep all tax notes"));
     QVERIFY(dlg.findChild<QHBoxLayout *>("hboxLayout"));
     checkExclusive(dlg, "fld_iCopyData", "fld_iCopyData_0", "fld_iCopyData_1", kImportBoxes);
 }

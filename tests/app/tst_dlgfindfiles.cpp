@@ -3,6 +3,7 @@
 
 #include "apptestmain.h"
 #include "msgrecorder.h"
+#include "widgetchecks.h"
 
 #include "shell/tabwndapp.h"
 
@@ -256,35 +257,28 @@ void TestDlgFindFiles::layout()
     auto dlg = dialog();
     QCOMPARE(dlg->windowTitle(), QStringLiteral("Find Return Files"));
     QCOMPARE(dlg->font().pointSize(), 12);
-    const QList<QPair<const char *, const char *>> texts = {
-        {"label001", "First please choose which tax year's return file to search in the computer:"},
-        {"label", "Next, please click search button to begin the search process"},
-        {"label_2", "Files Found, choose a file then select button \"Import\" or \"Open\""},
-        {"lblSearching", ""},
-    };
-    for (const auto &t : texts)
-        QCOMPARE(dlg->findChild<QLabel *>(t.first)->text(), QString::fromLatin1(t.second));
+    checkWidgets(*dlg, {
+                           {"label001", "QLabel",
+                            "First please choose which tax year's return file to search in the computer:"},
+                           {"radLastYear", "QRadioButton", ".t25 (Previous)"},
+                           {"radCurYear", "QRadioButton", ".t26 (Current)"},
+                           {"radPriorYears", "QRadioButton", "Older files"},
+                           {"label", "QLabel", "Next, please click search button to begin the search process"},
+                           {"btnSearch", "QPushButton", "Search"},
+                           {"btnStop", "QPushButton", "Stop"},
+                           {"btnClear", "QPushButton", "Clear Result"},
+                           {"lblSearching", "QLabel", ""},
+                           {"label_2", "QLabel", "Files Found, choose a file then select button \"Import\" or \"Open\""},
+                           {"listView", "QListView", nullptr},
+                           {"btnOpen", "QPushButton", "Open/Import the Selected Return File"},
+                           {"btnClose", "QPushButton", "Close"},
+                       });
     QVERIFY(dlg->findChild<QLabel *>("lblSearching")->wordWrap());
-    const QList<QPair<const char *, const char *>> buttons = {
-        {"btnSearch", "Search"},
-        {"btnStop", "Stop"},
-        {"btnClear", "Clear Result"},
-        {"btnOpen", "Open/Import the Selected Return File"},
-        {"btnClose", "Close"},
-    };
-    for (const auto &b : buttons)
-        QCOMPARE(dlg->findChild<QPushButton *>(b.first)->text(), QString::fromLatin1(b.second));
-
     auto *group = dlg->findChild<QButtonGroup *>("grpSearchOption");
     QVERIFY(group->exclusive());
-    const QList<QPair<const char *, const char *>> radios = {
-        {"radLastYear", ".t25 (Previous)"}, {"radCurYear", ".t26 (Current)"}, {"radPriorYears", "Older files"}};
-    for (int id = 0; id < radios.size(); ++id) {
-        auto *radio = dlg->findChild<QRadioButton *>(radios[id].first);
-        QCOMPARE(radio->text(), QString::fromLatin1(radios[id].second));
-        QVERIFY(!radio->isChecked());
-        QCOMPARE(group->id(radio), id);
-    }
+    const char *const radios[] = {"radLastYear", "radCurYear", "radPriorYears"};
+    for (int id = 0; id < 3; ++id)
+        QCOMPARE(group->id(dlg->findChild<QRadioButton *>(radios[id])), id);
     dlg->findChild<QRadioButton *>("radLastYear")->click();
     dlg->findChild<QRadioButton *>("radPriorYears")->click();
     QCOMPARE(group->checkedId(), 2);

@@ -2,6 +2,7 @@
 #include "windows/ppgdatanewreturnbasic.h"
 
 #include "msgrecorder.h"
+#include "widgetchecks.h"
 
 #include "forms/formregistry.h"
 
@@ -112,22 +113,27 @@ void TestNewReturnWizard::basicPageLayout()
     QCOMPARE(page->windowTitle(), QStringLiteral("PpgNewReturnBasic_tab1"));
     QCOMPARE(page->font().pointSize(), 12);
     QVERIFY(!page->autoFillBackground());
-    auto *title = page->findChild<QLabel *>("label");
-    QCOMPARE(title->text(), QStringLiteral("Company's basic information"));
-    QVERIFY(title->font().bold());
-    const QList<QPair<const char *, const char *>> captions = {
-        {"label1", "Business Name"},     {"label2", "Business Number"},     {"label3", "RC"},
-        {"label4", "Tax year start date"}, {"label5", "(yyyy/mm/dd)"},       {"label6", "Tax year end date"},
-        {"label7", "(yyyy/mm/dd)"},      {"label8", "Business province"},   {"label9", "Business type"},
-    };
-    for (const auto &c : captions)
-        QCOMPARE(page->findChild<QLabel *>(c.first)->text(), QString::fromLatin1(c.second));
-    for (const char *line : {"line", "line1"}) {
-        auto *frame = page->findChild<QFrame *>(line);
-        QVERIFY2(frame, line);
-        QCOMPARE(frame->frameShape(), QFrame::HLine);
-        QCOMPARE(frame->frameShadow(), QFrame::Sunken);
-    }
+    checkSeparators(*page, {"line", "line1"});
+    checkWidgets(*page, {
+                            {"label", "QLabel", "Company's basic information"},
+                            {"label1", "QLabel", "Business Name"},
+                            {"fld_BusiName", "StringLineEdit", nullptr},
+                            {"label2", "QLabel", "Business Number"},
+                            {"fld_BN1", "StringLineEdit", nullptr},
+                            {"label3", "QLabel", "RC"},
+                            {"fld_BN2", "StringLineEdit", nullptr},
+                            {"label4", "QLabel", "Tax year start date"},
+                            {"fld_tys", "StyledDateEdit", nullptr},
+                            {"label5", "QLabel", "(yyyy/mm/dd)"},
+                            {"label6", "QLabel", "Tax year end date"},
+                            {"fld_tye", "StyledDateEdit", nullptr},
+                            {"label7", "QLabel", "(yyyy/mm/dd)"},
+                            {"label8", "QLabel", "Business province"},
+                            {"fld_TaxProv", "CT2ComboBox", nullptr},
+                            {"label9", "QLabel", "Business type"},
+                            {"fld_BusiType", "CT2ComboBox", nullptr},
+                        });
+    QVERIFY(page->findChild<QLabel *>("label")->font().bold());
     QCOMPARE(t.w<StringLineEdit>("fld_BN1")->maxLength(), 9);
     QCOMPARE(t.w<StringLineEdit>("fld_BN2")->maxLength(), 4);
     for (const char *name : {"fld_tys", "fld_tye"}) {
@@ -150,24 +156,19 @@ void TestNewReturnWizard::formsPageLayout()
     Wizard t;
     QWidget *page = t.wizard->page(t.wizard->pageIds()[1]);
     QCOMPARE(page->windowTitle(), QStringLiteral("PpgNewReturnBasic_FormOption"));
-    auto *title = page->findChild<QLabel *>("label");
-    QCOMPARE(title->text(), QStringLiteral("Forms and Schedules"));
-    QVERIFY(title->font().bold());
-    const QList<QPair<const char *, const char *>> boxes = {
-        {"fld_bSch3", "Schedule 3 for Dividend"},
-        {"fld_bSch4", "Schedule 4 for Loss Continuity and Application"},
-        {"fld_bSch6", "Schedule 6 for Disposition of Capital Property"},
-        {"fld_bSch7", "Schedule 7 for Active Business Income"},
-        {"fld_bSch8", "Schedule 8 for Capital Cost Allowance"},
-        {"fld_bSch50", "Schedule 50 - Shareholder information"},
-    };
-    for (const auto &b : boxes) {
-        auto *box = page->findChild<StyledCheckBox *>(b.first);
-        QVERIFY2(box, b.first);
-        QCOMPARE(box->text(), QString::fromLatin1(b.second));
-        QVERIFY(!box->isChecked());
-        QCOMPARE(box->focusPolicy(), Qt::StrongFocus);
-    }
+    checkSeparators(*page, {"line", "line1"});
+    checkWidgets(*page, {
+                            {"label", "QLabel", "Forms and Schedules"},
+                            {"fld_bSch3", "StyledCheckBox", "Schedule 3 for Dividend"},
+                            {"fld_bSch4", "StyledCheckBox", "Schedule 4 for Loss Continuity and Application"},
+                            {"fld_bSch6", "StyledCheckBox", "Schedule 6 for Disposition of Capital Property"},
+                            {"fld_bSch7", "StyledCheckBox", "Schedule 7 for Active Business Income"},
+                            {"fld_bSch8", "StyledCheckBox", "Schedule 8 for Capital Cost Allowance"},
+                            {"fld_bSch50", "StyledCheckBox", "Schedule 50 - Shareholder information"},
+                        });
+    QVERIFY(page->findChild<QLabel *>("label")->font().bold());
+    for (const char *box : {"fld_bSch3", "fld_bSch4", "fld_bSch6", "fld_bSch7", "fld_bSch8", "fld_bSch50"})
+        QCOMPARE(page->findChild<StyledCheckBox *>(box)->focusPolicy(), Qt::StrongFocus);
 }
 
 void TestNewReturnWizard::page1Checks_data()
