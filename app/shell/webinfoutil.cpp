@@ -36,7 +36,7 @@ CWebInfoUtil::~CWebInfoUtil() = default;
 
 int CWebInfoUtil::parseReply(const QString &reply, QString &word)
 {
-    static const QRegularExpression statusAndWord(QStringLiteral("^\\s*([+-]?\\d+)(?:\\s+(\\S+))?"));
+    static const QRegularExpression statusAndWord(QStringLiteral("^\\s*([+-]?\\d+)\\s*(\\S*)"));
     const QRegularExpressionMatch m = statusAndWord.match(reply);
     if (!m.hasMatch())
         return STATUS_NOT_A_NUMBER;
