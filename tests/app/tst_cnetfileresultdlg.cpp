@@ -2,6 +2,7 @@
 #include "filing/filingdialoghelpers.h"
 
 #include "craservicestandin.h"
+#include "filingdialogfixture.h"
 #include "filingresultrecorder.h"
 #include "filingtestapp.h"
 #include "testcertificateauthority.h"
@@ -23,14 +24,6 @@ const char kPassword[] = "pa<ss>&w'd";
 const QByteArray kCor = "100\x1D" "1\n1011234\nEOD";
 const QString kFailed = QStringLiteral("T2 Internet Filing Failed");
 
-struct Report
-{
-    int formType;
-    bool success;
-    QString confirmation;
-    QString message;
-};
-
 } // namespace
 
 Q_DECLARE_METATYPE(LoopbackResponse)
@@ -48,6 +41,7 @@ private slots:
     void outcomes();
     void withoutAnswer_data();
     void withoutAnswer();
+    void unreadableFilingFile();
     void filingMethods_data();
     void filingMethods();
     void closingFilesNothing_data();
@@ -60,8 +54,8 @@ private:
     void clickFile(CNetfileResultDlg &dlg, const QString &method, const QString &typedCode = QString());
 
     TestCertificateAuthority m_ca;
-    CraServiceStandIn *m_cra = nullptr;
-    QList<Report> m_reports;
+    std::unique_ptr<CraServiceStandIn> m_cra;
+    FilingReportLog m_log;
     QString m_corPath;
 };
 
@@ -74,30 +68,19 @@ void TestCNetfileResultDlg::initTestCase()
 
 void TestCNetfileResultDlg::init()
 {
-    m_cra = new CraServiceStandIn;
-    QVERIFY(m_cra->start(m_ca));
-    CT2AppConfig &c = GetTabWndApp()->config;
-    c.T2WebServiceServer = m_cra->host();
-    c.MODEDEBUG = false;
-    c.BusinessEFileNum = "E1234";
-    c.BusinessEFilePassword = kPassword;
-    m_reports.clear();
-    removeFilingLogs();
+    m_cra = startCraForDialogs(m_ca, "E1234", kPassword);
+    QVERIFY(m_cra);
+    m_log.reports.clear();
 }
 
 void TestCNetfileResultDlg::cleanup()
 {
-    delete m_cra;
-    m_cra = nullptr;
+    m_cra.reset();
 }
 
 std::unique_ptr<CNetfileResultDlg> TestCNetfileResultDlg::dialog()
 {
-    auto dlg = std::make_unique<CNetfileResultDlg>(
-        [this](int formType, bool success, const QString &confirmation, const QString &message) {
-            m_reports << Report{formType, success, confirmation, message};
-        },
-        nullptr);
+    auto dlg = std::make_unique<CNetfileResultDlg>(m_log.poster(), nullptr);
     dlg->setFilingInfo(m_corPath, "Balance owing: $1,250", "caption", "https://www.canada.ca/cif",
                        kMakerWacPage);
     dlg->show();
@@ -182,11 +165,11 @@ void TestCNetfileResultDlg::outcomes()
     QCOMPARE(dlg->result(), int(QDialog::Accepted));
     QCOMPARE(dlg->filed, filed);
     QCOMPARE(dlg->resultText.m_str, resultText);
-    QCOMPARE(m_reports.size(), 1);
-    QCOMPARE(m_reports[0].formType, 1);
-    QCOMPARE(m_reports[0].success, filed);
-    QCOMPARE(m_reports[0].confirmation, resultText);
-    QCOMPARE(m_reports[0].message, filed ? linkLabel : text);
+    QCOMPARE(m_log.reports.size(), 1);
+    QCOMPARE(m_log.reports[0].formType, 1);
+    QCOMPARE(m_log.reports[0].success, filed);
+    QCOMPARE(m_log.reports[0].confirmation, resultText);
+    QCOMPARE(m_log.reports[0].message, filed ? linkLabel : text);
 }
 
 void TestCNetfileResultDlg::withoutAnswer_data()
@@ -216,7 +199,25 @@ void TestCNetfileResultDlg::withoutAnswer()
     QVERIFY(!dlg->filed);
     QCOMPARE(dlg->resultText.m_str, r.details);
     QCOMPARE(dlg->result(), int(QDialog::Accepted));
-    QCOMPARE(m_reports.size(), 0);
+    QCOMPARE(m_log.reports.size(), 0);
+}
+
+void TestCNetfileResultDlg::unreadableFilingFile()
+{
+    FilingResultRecorder shown;
+    auto dlg = dialog();
+    dlg->setFilingInfo(m_corPath + ".missing", "b", "c", "https://www.canada.ca/cif", kMakerWacPage);
+    clickFile(*dlg, "efile");
+
+    QCOMPARE(m_cra->rawRequests().size(), 0);
+    QCOMPARE(shown.results.size(), 1);
+    QCOMPARE(shown.results[0].heading, kFailed);
+    QVERIFY2(shown.results[0].details.startsWith("Corporate Internet Filing failed, error code -1, the reason is (The "
+                                                 "internet-filing file "),
+             qPrintable(shown.results[0].details));
+    QVERIFY(shown.results[0].details.endsWith("nothing was sent.)."));
+    QVERIFY(!dlg->filed);
+    QCOMPARE(dlg->resultText.m_str, shown.results[0].details);
 }
 
 void TestCNetfileResultDlg::filingMethods_data()
@@ -292,7 +293,7 @@ void TestCNetfileResultDlg::closingFilesNothing()
     QCOMPARE(dlg->result(), int(QDialog::Rejected));
     QCOMPARE(m_cra->rawRequests().size(), 0);
     QVERIFY(!dlg->filed);
-    QCOMPARE(m_reports.size(), 0);
+    QCOMPARE(m_log.reports.size(), 0);
 }
 
 void TestCNetfileResultDlg::titleNamesTestHosts_data()

@@ -2,6 +2,7 @@
 #include "filing/filingdialoghelpers.h"
 
 #include "craservicestandin.h"
+#include "filingdialogfixture.h"
 #include "filingresultrecorder.h"
 #include "filingtestapp.h"
 #include "sigvaultfixture.h"
@@ -63,7 +64,7 @@ private:
     void choose(DlgPreValidate_Info &dlg, int id, const QString &typedCode = QString());
 
     TestCertificateAuthority m_ca;
-    CraServiceStandIn *m_cra = nullptr;
+    std::unique_ptr<CraServiceStandIn> m_cra;
     bool m_hasT2 = true;
 };
 
@@ -75,21 +76,14 @@ void TestDlgPreValidateInfo::initTestCase()
 
 void TestDlgPreValidateInfo::init()
 {
-    m_cra = new CraServiceStandIn;
-    QVERIFY(m_cra->start(m_ca));
-    CT2AppConfig &c = GetTabWndApp()->config;
-    c.T2WebServiceServer = m_cra->host();
-    c.MODEDEBUG = false;
-    c.BusinessEFileNum = "E1234";
-    c.BusinessEFilePassword = kPassword;
+    m_cra = startCraForDialogs(m_ca, "E1234", kPassword);
+    QVERIFY(m_cra);
     m_hasT2 = true;
-    removeFilingLogs();
 }
 
 void TestDlgPreValidateInfo::cleanup()
 {
-    delete m_cra;
-    m_cra = nullptr;
+    m_cra.reset();
 }
 
 std::unique_ptr<DlgPreValidate_Info> TestDlgPreValidateInfo::dialog()

@@ -6,6 +6,7 @@
 
 #include "albertastandin.h"
 #include "craservicestandin.h"
+#include "filingdialogfixture.h"
 #include "filingresultrecorder.h"
 #include "filingtestapp.h"
 #include "sigvaultfixture.h"
@@ -39,14 +40,6 @@ const QByteArray kT1135 = "<t1135:ForeignIncomeVerificationStatement>\n<t1135:Ta
                           "</t1135:ForeignIncomeVerificationStatement>\n";
 const QString kTerms = QStringLiteral("<b>Declaration</b><br>I certify that the AT1 return is correct.");
 const char kPassword[] = "ef&<pw>";
-
-struct Report
-{
-    int formType;
-    bool success;
-    QString confirmation;
-    QString message;
-};
 
 // The data, wizard and pages as the filing flows build them.
 struct WizardRun
@@ -99,12 +92,18 @@ private slots:
 private:
     std::unique_ptr<WizardRun> at1Wizard();
     std::unique_ptr<WizardRun> t1135Wizard();
-    void checkReport(int formType, bool success, const QString &confirmation, const QString &message);
+    // The wizard with its data, first page and the confirmation page.
+    std::unique_ptr<WizardRun> wizard(std::unique_ptr<WizardRun> run, const QString &title, const QString &fileName,
+                                      const QByteArray &file, const QString &name, const QString &account,
+                                      const QString &info);
+    // The result dialog shown and the filing report posted.
+    void checkOutcome(const FilingResultRecorder &shown, const WizardRun &run, const QString &title,
+                      const QString &heading, bool success, const QString &confirmation);
 
     TestCertificateAuthority m_ca;
-    AlbertaNetFileStandIn *m_alberta = nullptr;
-    CraServiceStandIn *m_cra = nullptr;
-    QList<Report> m_reports;
+    std::unique_ptr<AlbertaNetFileStandIn> m_alberta;
+    std::unique_ptr<CraServiceStandIn> m_cra;
+    FilingReportLog m_log;
 };
 
 void TestWzdAT1Filing::initTestCase()
@@ -115,24 +114,38 @@ void TestWzdAT1Filing::initTestCase()
 
 void TestWzdAT1Filing::init()
 {
-    m_alberta = new AlbertaNetFileStandIn;
-    m_cra = new CraServiceStandIn;
+    m_alberta = std::make_unique<AlbertaNetFileStandIn>();
     QVERIFY(m_alberta->start(m_ca));
-    QVERIFY(m_cra->start(m_ca));
-    CT2AppConfig &c = GetTabWndApp()->config;
-    c.ABAT1WebServiceServer = m_alberta->host();
-    c.T2WebServiceServer = m_cra->host();
-    c.MODEDEBUG = false;
-    m_reports.clear();
-    removeFilingLogs();
+    GetTabWndApp()->config.ABAT1WebServiceServer = m_alberta->host();
+    m_cra = startCraForDialogs(m_ca, "E1234", kPassword);
+    QVERIFY(m_cra);
+    m_log.reports.clear();
 }
 
 void TestWzdAT1Filing::cleanup()
 {
-    delete m_alberta;
-    m_alberta = nullptr;
-    delete m_cra;
-    m_cra = nullptr;
+    m_alberta.reset();
+    m_cra.reset();
+}
+
+std::unique_ptr<WizardRun> TestWzdAT1Filing::wizard(std::unique_ptr<WizardRun> run, const QString &title,
+                                                    const QString &fileName, const QByteArray &file,
+                                                    const QString &name, const QString &account, const QString &info)
+{
+    PpgDataAT1Filing *data = run->data.get();
+    data->fld_at1_name.m_value = name;
+    data->fld_at1_can.m_value = account;
+    data->fld_info.m_value = info;
+    const QString path = writeFixture(GetTabWndApp()->config.RetPdfPath.m_str, fileName, file);
+    run->wizard = std::make_unique<WzdAT1Filing>(data->m_nFormType, data, nullptr, title, path, m_log.poster());
+    if (data->m_nFormType == PpgDataAT1Filing::FORM_AT1)
+        run->wizard->addPage(new PpgAT1Filing_Term(data, run->wizard.get()));
+    else
+        run->wizard->addPage(new PpgFilingOption(data, run->wizard.get()));
+    run->wizard->addPage(new PpgAT1Filing_Online(data, run->wizard.get()));
+    run->wizard->initUI(770, 640);
+    run->wizard->show();
+    return run;
 }
 
 std::unique_ptr<WizardRun> TestWzdAT1Filing::at1Wizard()
@@ -140,20 +153,8 @@ std::unique_ptr<WizardRun> TestWzdAT1Filing::at1Wizard()
     auto run = std::make_unique<WizardRun>();
     run->data = std::make_unique<PpgDataAT1Filing>(PpgDataAT1Filing::FORM_AT1, &run->vars);
     run->data->m_strTerms = kTerms;
-    run->data->fld_at1_name.m_value = QStringLiteral("Acme & Sons Ltd");
-    run->data->fld_at1_can.m_value = "0123456789";
-    run->data->fld_info.m_value = QStringLiteral("Balance owing: $50 <b>now</b>");
-    const QString path = writeFixture(GetTabWndApp()->config.RetPdfPath.m_str, "Acme_AT1NET.xml", kAt1);
-    run->wizard = std::make_unique<WzdAT1Filing>(
-        PpgDataAT1Filing::FORM_AT1, run->data.get(), nullptr, "Alberta AT1 NetFile", path,
-        [this](int formType, bool success, const QString &confirmation, const QString &message) {
-            m_reports << Report{formType, success, confirmation, message};
-        });
-    run->wizard->addPage(new PpgAT1Filing_Term(run->data.get(), run->wizard.get()));
-    run->wizard->addPage(new PpgAT1Filing_Online(run->data.get(), run->wizard.get()));
-    run->wizard->initUI(770, 640);
-    run->wizard->show();
-    return run;
+    return wizard(std::move(run), "Alberta AT1 NetFile", "Acme_AT1NET.xml", kAt1, "Acme & Sons Ltd", "0123456789",
+                  "Balance owing: $50 <b>now</b>");
 }
 
 std::unique_ptr<WizardRun> TestWzdAT1Filing::t1135Wizard()
@@ -165,29 +166,29 @@ std::unique_ptr<WizardRun> TestWzdAT1Filing::t1135Wizard()
     run->vars["taxyear"] = "2025";
     run->vars["softwareID"] = "QV17";
     run->data = std::make_unique<PpgDataAT1Filing>(PpgDataAT1Filing::FORM_T1135, &run->vars);
-    run->data->fld_at1_name.m_value = QStringLiteral("Acme Ltd");
-    run->data->fld_at1_can.m_value = "123456789RC0001";
-    run->data->fld_info.m_value = "Tax year 2025";
-    const QString path = writeFixture(GetTabWndApp()->config.RetPdfPath.m_str, "Acme_20262_T1135.xml", kT1135);
-    run->wizard = std::make_unique<WzdAT1Filing>(
-        PpgDataAT1Filing::FORM_T1135, run->data.get(), nullptr, "Filing T1135 Online", path,
-        [this](int formType, bool success, const QString &confirmation, const QString &message) {
-            m_reports << Report{formType, success, confirmation, message};
-        });
-    run->wizard->addPage(new PpgFilingOption(run->data.get(), run->wizard.get()));
-    run->wizard->addPage(new PpgAT1Filing_Online(run->data.get(), run->wizard.get()));
-    run->wizard->initUI(770, 640);
-    run->wizard->show();
-    return run;
+    return wizard(std::move(run), "Filing T1135 Online", "Acme_20262_T1135.xml", kT1135, "Acme Ltd",
+                  "123456789RC0001", "Tax year 2025");
 }
 
-void TestWzdAT1Filing::checkReport(int formType, bool success, const QString &confirmation, const QString &message)
+void TestWzdAT1Filing::checkOutcome(const FilingResultRecorder &shown, const WizardRun &run, const QString &title,
+                                    const QString &heading, bool success, const QString &confirmation)
 {
-    QCOMPARE(m_reports.size(), 1);
-    QCOMPARE(m_reports[0].formType, formType);
-    QCOMPARE(m_reports[0].success, success);
-    QCOMPARE(m_reports[0].confirmation, confirmation);
-    QCOMPARE(m_reports[0].message, message);
+    QCOMPARE(run.wizard->success, success);
+    QCOMPARE(run.wizard->confirmation, confirmation);
+    QCOMPARE(shown.results.size(), 1);
+    const ShownFilingResult r = shown.results.first();
+    QCOMPARE(r.title, title);
+    QCOMPARE(r.heading, heading);
+    QCOMPARE(r.linkLabel, QStringLiteral("Log File"));
+    QCOMPARE(r.filePath, cifLogPath());
+    QCOMPARE(linkCount(r.detailsHtml), 0);
+    // The report carries what the dialog shows.
+    QCOMPARE(m_log.reports.size(), 1);
+    const PostedReport &report = m_log.reports[0];
+    QCOMPARE(report.formType, run.data->m_nFormType);
+    QCOMPARE(report.success, success);
+    QCOMPARE(report.confirmation, confirmation);
+    QCOMPARE(r.details, QString(report.message).replace("\r\n", "\n"));
 }
 
 void TestWzdAT1Filing::at1Walk()
@@ -281,17 +282,11 @@ void TestWzdAT1Filing::at1Outcomes()
     run->next();
     run->button(QWizard::FinishButton)->click();
 
-    QCOMPARE(run->wizard->success, success);
-    QCOMPARE(run->wizard->confirmation, confirmation);
-    QCOMPARE(shown.results.size(), 1);
-    const ShownFilingResult r = shown.results.first();
-    QCOMPARE(r.title, QStringLiteral("Alberta AT1 NetFile Result (%1)").arg(m_alberta->host()));
-    QCOMPARE(r.heading, heading);
-    QCOMPARE(r.linkLabel, QStringLiteral("Log File"));
-    QCOMPARE(r.filePath, cifLogPath());
-    QCOMPARE(linkCount(r.detailsHtml), 0);
-    QCOMPARE(m_reports.size(), 1);
-    const QString sent = m_reports[0].message;
+    checkOutcome(shown, *run, QStringLiteral("Alberta AT1 NetFile Result (%1)").arg(m_alberta->host()), heading,
+                 success, confirmation);
+    if (QTest::currentTestFailed())
+        return;
+    const QString sent = m_log.reports[0].message;
     if (body.startsWith('*'))
         QVERIFY2(sent.startsWith(body.mid(1)), qPrintable(sent));
     else
@@ -299,8 +294,6 @@ void TestWzdAT1Filing::at1Outcomes()
     if (server == "silent")
         QVERIFY2(saysOutcomeUnknown(sent, QStringLiteral("timed out after %1 ms").arg(kNoAnswerWaitMs)),
                  qPrintable(sent));
-    QCOMPARE(r.details, QString(sent).replace("\r\n", "\n"));
-    checkReport(PpgDataAT1Filing::FORM_AT1, success, confirmation, sent);
 }
 
 void TestWzdAT1Filing::t1135ChoosesTheCode()
@@ -412,23 +405,14 @@ void TestWzdAT1Filing::t1135Outcomes()
     run->next();
     run->button(QWizard::FinishButton)->click();
 
-    const QString confirmation = success ? QStringLiteral("TN123") : QString();
-    QCOMPARE(run->wizard->success, success);
-    QCOMPARE(run->wizard->confirmation, confirmation);
     QCOMPARE(shown.messages(), QStringList());
-    QCOMPARE(shown.results.size(), 1);
-    const ShownFilingResult r = shown.results.first();
-    QCOMPARE(r.title, QStringLiteral("T1135 Filing Result %1").arg(m_cra->host()));
-    QCOMPARE(r.heading, heading);
-    QCOMPARE(r.linkLabel, QStringLiteral("Log File"));
-    QCOMPARE(r.filePath, cifLogPath());
-    QCOMPARE(linkCount(r.detailsHtml), 0);
-    QCOMPARE(m_reports.size(), 1);
-    const QString sent = m_reports[0].message;
+    checkOutcome(shown, *run, QStringLiteral("T1135 Filing Result %1").arg(m_cra->host()), heading, success,
+                 success ? QStringLiteral("TN123") : QString());
+    if (QTest::currentTestFailed())
+        return;
+    const QString sent = m_log.reports[0].message;
     QVERIFY2(sent.startsWith(body), qPrintable(sent));
     QVERIFY2(isTimeStamp(sent.mid(body.size())), qPrintable(sent));
-    QCOMPARE(r.details, QString(sent).replace("\r\n", "\n"));
-    checkReport(PpgDataAT1Filing::FORM_T1135, success, confirmation, sent);
 }
 
 void TestWzdAT1Filing::t1135WithoutAnswer()
@@ -449,7 +433,7 @@ void TestWzdAT1Filing::t1135WithoutAnswer()
     QVERIFY2(saysOutcomeUnknown(message, QStringLiteral("timed out after %1 ms").arg(kNoAnswerWaitMs)),
              qPrintable(message));
     QVERIFY(!run->wizard->success);
-    QCOMPARE(m_reports.size(), 0);
+    QCOMPARE(m_log.reports.size(), 0);
     QCOMPARE(run->wizard->result(), int(QDialog::Accepted));
 }
 
@@ -469,7 +453,7 @@ void TestWzdAT1Filing::cancelSubmitsNothing()
     QCOMPARE(run->wizard->result(), int(QDialog::Rejected));
     QCOMPARE(m_alberta->rawRequests().size() + m_cra->rawRequests().size(), 0);
     QCOMPARE(shown.entries.size(), 0);
-    QCOMPARE(m_reports.size(), 0);
+    QCOMPARE(m_log.reports.size(), 0);
 }
 
 int main(int argc, char **argv)
