@@ -108,7 +108,8 @@ void CNetfileResultDlg::submitCorFile(const QString &user, const QString &passwo
     } else {
         const QString success = QStringLiteral("Corporate Internet Filing is successful. The confirmation code is %1.")
                                     .arg(result.confirmation.m_str);
-        const QString text = QStringLiteral("%1 Filing accepted date and time: %2").arg(success, result.timestamp.m_str);
+        const QString text =
+            QStringLiteral("%1 Filing accepted date and time: %2").arg(success, result.timestamp.m_str);
         outcome.setResult(tr("T2 Internet Filing Is Successful!"), text, success, cifLogFile(false));
         filed = true;
         resultText = result.confirmation;

@@ -22,7 +22,8 @@ WzdAT1Filing::WzdAT1Filing(int formType, PpgDataAT1Filing *data, QWidget *return
     , m_pData(data)
     , m_postFilingReport(std::move(postFilingReport))
 {
-    const char *finish = formType == PpgDataAT1Filing::FORM_AT1 ? "Submit AT1 NetFile" : "Submit T1135";
+    const char *finish = formType == PpgDataAT1Filing::FORM_AT1 ? QT_TRANSLATE_NOOP("WizardBase", "Submit AT1 NetFile")
+                                                                : QT_TRANSLATE_NOOP("WizardBase", "Submit T1135");
     setButtonText(QWizard::FinishButton, QCoreApplication::translate("WizardBase", finish));
 }
 

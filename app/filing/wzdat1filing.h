@@ -15,7 +15,8 @@ class WzdAT1Filing : public WizardBase
 {
     Q_OBJECT
 public:
-    // filePath: the XML file to send. The data is not owned.
+    // filePath: the XML file to send. The data is not owned and outlives
+    // the wizard.
     WzdAT1Filing(int formType, PpgDataAT1Filing *data, QWidget *returnWindow, const QString &title,
                  const CString &filePath, FilingReportPoster postFilingReport);
 
