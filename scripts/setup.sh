@@ -5,6 +5,9 @@ QUORVIN_PACKAGES="cmake ninja-build g++ make pkg-config qtbase5-dev qtbase5-dev-
 libqt5sql5-sqlite libtinyxml-dev openssl libssl-dev libsecret-1-dev \
 openjdk-17-jdk-headless default-jre-headless libasm-java poppler-utils"
 
+# The benchmarks under bench/.
+QUORVIN_PACKAGES="$QUORVIN_PACKAGES libbenchmark-dev"
+
 quorvin_install_packages() {
   local missing=""
   for p in $QUORVIN_PACKAGES; do

@@ -38,6 +38,7 @@ const ModeEndpoints kCertTest = {
 };
 
 const char kUploadAddress[] = "https://www.quorvin.ca/php/fileupload2.php";
+const char kMakerWebServer[] = "www.quorvin.ca";
 
 // Separator between the entries of a Java class path.
 QString classPathSeparator()
@@ -55,6 +56,7 @@ CT2AppConfig::CT2AppConfig()
 {
     T2WebServiceURL = "/ebci/tgif/t2ws/services/T2FileReturnService";
     URL_SEND_RETURN_FILE = kUploadAddress;
+    QuorvinWebServer = kMakerWebServer;
     LeftPaneSize = "270";
     BKColor = "#c1fffd";
     FontSize = "12";
@@ -62,6 +64,7 @@ CT2AppConfig::CT2AppConfig()
     m_strSettings["T2SoftwareCode"] = &T2SoftwareCode;
     m_strSettings["SigvaultServer"] = &SigvaultServer;
     m_strSettings["URL_SEND_RETURN_FILE"] = &URL_SEND_RETURN_FILE;
+    m_strSettings["QuorvinWebServer"] = &QuorvinWebServer;
     m_strSettings["LeftPaneSize"] = &LeftPaneSize;
     m_strSettings["PDFPATH"] = &PDFPATH;
     m_strSettings["XMLPATH"] = &XMLPATH;

@@ -29,6 +29,9 @@ public:
     CString T2WebServiceURL;
     CString ABAT1WebServiceServer;
     CString URL_SEND_RETURN_FILE;
+    // Host (and port) of the maker's web server, which answers the update
+    // check; a configuration-file key of the same name.
+    CString QuorvinWebServer;
     CString T2SoftwareCode;
     CString LeftPaneSize;
     int LeftX = 0;

@@ -43,6 +43,10 @@ public:
     QRect getWindowRect() const;
     void getDefaultImportPath(CString &out);
 
+    // Tells the user when the maker's web server knows a later build of this
+    // version; nothing in certification-test mode. Always 0.
+    int checkForUpdate();
+
     // The recent return files.
     ReturnFileEntriesModel *loadReturnFileEntries(const QString &filter);
     void recordReturnFile(const QString &name, const QString &path);

@@ -1,0 +1,15 @@
+# Stand-ins for Alberta's and Ontario's plug-ins, in a folder of their own.
+if(TARGET natpack AND TARGET app_tst_pluginforwarders)
+  set(fake_dir "${CMAKE_CURRENT_BINARY_DIR}/fakeplugins")
+  foreach(fake "1;09" "9;06")
+    list(GET fake 0 province)
+    list(GET fake 1 code)
+    add_library(app_fakeplugin${code} MODULE fakeplugin/fakeprovince.cpp)
+    target_compile_definitions(app_fakeplugin${code} PRIVATE FAKE_PROVINCE=${province})
+    target_link_libraries(app_fakeplugin${code} PRIVATE formbase natpack)
+    set_target_properties(app_fakeplugin${code} PROPERTIES
+      OUTPUT_NAME Regionpack${code} LIBRARY_OUTPUT_DIRECTORY "${fake_dir}")
+    add_dependencies(app_tst_pluginforwarders app_fakeplugin${code})
+  endforeach()
+  target_compile_definitions(app_tst_pluginforwarders PRIVATE FAKE_PLUGIN_DIR="${fake_dir}")
+endif()
