@@ -1,5 +1,7 @@
 #include "filing/at1xmlwriter.h"
 
+#include "document/individualtaxdata.h"
+#include "document/t2allprovtaxmgr.h"
 #include "forms/taxdataform.h"
 #include "util/templateengine.h"
 
@@ -117,4 +119,16 @@ int createAT1Netfile(const AT1NetfileSteps &steps, unsigned char purpose, CStrin
                                    .arg(path.m_str)));
     }
     return rc;
+}
+
+int IndividualTaxData::WriteAT1Netfile(FILE *file, unsigned char purpose)
+{
+    std::vector<AT1XmlForm> forms;
+    for (const STRUCT_TAXFORM_ENTRY *entry : qAsConst(m_formList))
+        forms.push_back({entry->formType, entry->data});
+    T2AllProvTaxMgr *managers = m_pProvMgr;
+    return writeAT1Netfile(file, purpose, forms,
+                           [managers](unsigned char p, NetfileFieldMap &fieldMap, FILE *f, int &counter) {
+                               return managers ? managers->WriteNetfileEDISchedule(p, fieldMap, f, counter) : -1;
+                           });
 }

@@ -1,5 +1,6 @@
 #include "filing/t1135xml.h"
 
+#include "document/individualtaxdata.h"
 #include "t1135/taxdata_t1135new.h"
 #include "util/templateengine.h"
 
@@ -42,4 +43,10 @@ int writeT1135Xml(FILE *file, CTaxData_Form *form)
 CString T1135XmlFileName(const CString &baseName, const CString &filingTypeName)
 {
     return CString(baseName.m_str + QStringLiteral("_20262_") + filingTypeName.m_str + QStringLiteral(".xml"));
+}
+
+int IndividualTaxData::WriteT1135Xml(FILE *file, int formType)
+{
+    STRUCT_TAXFORM_ENTRY *entry = FindForm(ENUMTYPE_FORM(formType), 0, false);
+    return writeT1135Xml(file, entry ? entry->data : nullptr);
 }

@@ -1,7 +1,12 @@
 #include "filing/at1netfileclient.h"
 #include "filing/at1xmlwriter.h"
 
+#include "document/individualtaxdata.h"
+#include "document/t2allprovtaxmgr.h"
+
 #include "at1testforms.h"
+#include "msgrecorder.h"
+#include "returnfixture.h"
 #include "soapstandin.h"
 
 #include <QFile>
@@ -125,6 +130,7 @@ class TestAT1XmlWriter : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void document_data();
     void document();
     void withoutFile();
@@ -133,12 +139,22 @@ private slots:
     void create();
     void clientEnvelope_data();
     void clientEnvelope();
+    void returnDocument_data();
+    void returnDocument();
 
 private:
     QByteArray write(const Forms &forms, unsigned char purpose, TestAlbertaManager &alberta, int *rc);
 
     QTemporaryDir m_dir;
+    // The plug-in folder holds Alberta's only; the others are reported missing.
+    MsgRecorder m_messages;
 };
+
+void TestAT1XmlWriter::initTestCase()
+{
+    // Before the first return builds its managers: they are loaded once.
+    T2AllProvTaxMgr::setPluginFolder(QStringLiteral(AT1_PLUGIN_DIR));
+}
 
 QByteArray TestAT1XmlWriter::write(const Forms &forms, unsigned char purpose, TestAlbertaManager &alberta, int *rc)
 {
@@ -370,6 +386,56 @@ void TestAT1XmlWriter::clientEnvelope()
     QVERIFY2(at1.wellFormed, qPrintable(at1.error));
     QCOMPARE(at1.text("ReturnSubmission/Return/Schedule/Value"), received);
     QCOMPARE(at1.text("ReturnSubmission/Return/ProgramCode"), QStringLiteral("01"));
+}
+
+void TestAT1XmlWriter::returnDocument_data()
+{
+    QTest::addColumn<bool>("managers");
+    QTest::addColumn<int>("purpose");
+    QTest::addColumn<QByteArray>("expected");
+
+    const QByteArray body = schedule("000", value("000001001", "Acme Ltd") + value("000002001", "1500"))
+                            + schedule("001", value("001001001", "Schedule one"));
+    QTest::newRow("NetFile: the Alberta manager writes the EDI schedule") << true << 4 << kHead + body + kEdi + kTail;
+    QTest::newRow("RSI print") << true << 8 << kHead + body + kTail;
+    QTest::newRow("no Alberta manager: no EDI schedule") << false << 4 << kHead + body + kTail;
+}
+
+// The return's own writer: its form list through the plug-in's manager.
+void TestAT1XmlWriter::returnDocument()
+{
+    QFETCH(bool, managers);
+    QFETCH(int, purpose);
+    QFETCH(QByteArray, expected);
+
+    IndividualTaxData doc;
+    auto add = [&](int type, const char *name, const char *amount) {
+        CTaxData_Form *form = nullptr;
+        if (managers) {
+            STRUCT_TAXFORM_ENTRY *entry = doc.AddForm(ENUMTYPE_FORM(type), false, 0);
+            form = entry ? entry->data : nullptr;
+        } else {
+            form = new TestAT1Form(type);
+            doc.m_formList.append(new STRUCT_TAXFORM_ENTRY{int(doc.m_formList.size()) + 1, ENUMTYPE_FORM(type), form});
+        }
+        QVERIFY(form);
+        form->setFieldDataByFldNumAndString(1, CString(name));
+        form->setFieldDataByFldNumAndString(2, CString(amount));
+    };
+    if (managers) {
+        doc.createProvincialManagers();
+        QVERIFY(doc.provincialManagers()->manager(PROVINCE_AB));
+    }
+    add(141, "Schedule one", "0");
+    add(140, "Acme Ltd", "1500.75");
+    add(231, "Exemption checklist", "3");
+    if (managers)
+        QVERIFY(doc.AddForm(ENUMTYPE_FORM(173), false, 0));
+
+    MemoryFile file;
+    QCOMPARE(doc.WriteAT1Netfile(file.file(), purpose), 0);
+    QCOMPARE(file.text(), expected);
+    QCOMPARE(doc.WriteAT1Netfile(nullptr, purpose), int(AT1XML_NO_FILE));
 }
 
 QTEST_GUILESS_MAIN(TestAT1XmlWriter)

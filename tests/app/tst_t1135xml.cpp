@@ -1,7 +1,10 @@
 #include "filing/fileformclient.h"
 #include "filing/t1135xml.h"
 
+#include "document/individualtaxdata.h"
+
 #include "at1testforms.h"
+#include "returnfixture.h"
 #include "soapstandin.h"
 #include "t1135/taxdata_t1135new.h"
 
@@ -102,6 +105,7 @@ private slots:
     void failedWrite();
     void valuesInTheRequest_data();
     void valuesInTheRequest();
+    void returnDocument();
 
 private:
     QByteArray write(CTaxData_Form *form, int *rc);
@@ -236,6 +240,29 @@ void TestT1135Xml::valuesInTheRequest()
     const ReceivedXml xml = ReceivedXml::parse(QByteArray::fromStdString(request));
     QVERIFY2(xml.wellFormed, qPrintable(xml.error));
     QCOMPARE(xml.text(kStatement + path), received);
+}
+
+// The return's own writer finds its T1135 and nothing else.
+void TestT1135Xml::returnDocument()
+{
+    IndividualTaxData doc;
+    MemoryFile empty;
+    QCOMPARE(doc.WriteT1135Xml(empty.file(), 173), int(T1135XML_NO_FORM));
+    QCOMPARE(empty.text(), QByteArray());
+
+    STRUCT_TAXFORM_ENTRY *entry = doc.AddForm(ENUMTYPE_FORM(173), false, 0);
+    QVERIFY(entry);
+    auto *t1135 = dynamic_cast<TaxData_T1135New *>(entry->data);
+    QVERIFY(t1135);
+    fillCorporation(*t1135);
+    MemoryFile file;
+    QCOMPARE(doc.WriteT1135Xml(file.file(), 173), 0);
+    QCOMPARE(file.text(), fixture("t1135_corporation.xml"));
+
+    MemoryFile other;
+    QVERIFY(doc.AddForm(ENUMTYPE_FORM(193), false, 0));
+    QCOMPARE(doc.WriteT1135Xml(other.file(), 193), int(T1135XML_NO_FORM));
+    QCOMPARE(other.text(), QByteArray());
 }
 
 QTEST_GUILESS_MAIN(TestT1135Xml)

@@ -5,7 +5,7 @@ const char kTestEdiSchedule[] = "<Schedule Number=\"EDI\">\n<Value LineItemID=\"
 
 TestAT1Form::TestAT1Form(int formType, const QString &name, double amount, double tableAmount)
     : CTaxData_Form(FORM_KIND_FORM, formType)
-    , fld_name(0, "", 175, FIELD_FIRST_VERSION)
+    , fld_name(1, "", 175, FIELD_FIRST_VERSION)
     , fld_amount(false, 0.0, 2, true, FIELD_ATTR_NONE, 0, FIELD_FIRST_VERSION)
     , fld_table3(false, 0.0, 20, true, FIELD_ATTR_NONE, 0, FIELD_FIRST_VERSION)
 {
@@ -27,6 +27,19 @@ void TestAT1Form::WriteNetfile(unsigned char purpose, NetfileFieldMap &, FILE *f
 }
 
 TestAlbertaManager::TestAlbertaManager() : CProvincialTaxManager(PROVINCE_AB) {}
+
+CTaxData_Form *TestAlbertaManager::CreateProvFormData(ENUMTYPE_FORM form, bool)
+{
+    return IsProvinceForm(PROVINCE_AB, form) ? new TestAT1Form(form) : nullptr;
+}
+
+int TestAlbertaManager::DeleteProvFormData(ENUMTYPE_FORM form, CTaxData_Form *data, bool)
+{
+    if (!IsProvinceForm(PROVINCE_AB, form))
+        return 0;
+    delete data;
+    return 1;
+}
 
 int TestAlbertaManager::WriteProvNetfile(unsigned char, NetfileFieldMap &, FILE *file, int &)
 {

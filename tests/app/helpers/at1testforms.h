@@ -11,6 +11,7 @@
 // An Alberta form standing in for the real schedules: it files a name on
 // line 1, an amount on line 2 and a table amount on line 20 row 3, through
 // the framework's AT1 line writers; with nothing entered it files nothing.
+// Its fields carry those line numbers.
 class TestAT1Form : public CTaxData_Form
 {
 public:
@@ -25,12 +26,15 @@ public:
     QList<int> purposesSeen;
 };
 
-// The Alberta manager's part in the AT1 file: a short EDI schedule.
+// The Alberta manager: makes a TestAT1Form for every Alberta form and writes
+// a short EDI schedule. The test plug-in serves it.
 class TestAlbertaManager : public CProvincialTaxManager
 {
 public:
     TestAlbertaManager();
 
+    CTaxData_Form *CreateProvFormData(ENUMTYPE_FORM form, bool keep) override;
+    int DeleteProvFormData(ENUMTYPE_FORM form, CTaxData_Form *data, bool keep) override;
     void InitProvFormFromFedData(TaxData_T2New *, TaxData_Sch6 *, TaxData_Sch8 *, ENUMTYPE_FORM) override {}
     int WriteProvNetfile(unsigned char purpose, NetfileFieldMap &fieldMap, FILE *file, int &counter) override;
     int CheckNeededProvForms(TaxData_T2New *, TaxData_Sch5 *, TaxData_Sch23 *, TaxData_Sch31 *, TaxData_T661 *,
