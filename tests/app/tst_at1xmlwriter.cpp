@@ -5,6 +5,7 @@
 #include "document/t2allprovtaxmgr.h"
 
 #include "at1testforms.h"
+#include "filingfilebytes.h"
 #include "msgrecorder.h"
 #include "returnfixture.h"
 #include "soapstandin.h"
@@ -70,12 +71,6 @@ AT1EdiScheduleWriter ediOf(TestAlbertaManager &alberta)
     return [&alberta](unsigned char purpose, NetfileFieldMap &map, FILE *file, int &counter) {
         return alberta.WriteProvNetfile(purpose, map, file, counter);
     };
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
 // Parses the file strictly and holds it to Alberta's schema: one Return
@@ -158,14 +153,9 @@ void TestAT1XmlWriter::initTestCase()
 
 QByteArray TestAT1XmlWriter::write(const Forms &forms, unsigned char purpose, TestAlbertaManager &alberta, int *rc)
 {
-    const QString path = m_dir.filePath(QStringLiteral("out.xml"));
-    FILE *file = openFilingFile(CString(path), "wb");
-    if (!file)
-        return "<not opened>";
-    *rc = writeAT1Netfile(file, purpose, forms.list(), ediOf(alberta));
-    if (closeFilingFile(file) != 0)
-        return "<not closed>";
-    return readAll(path);
+    return writtenFilingFile(m_dir.filePath(QStringLiteral("out.xml")), "wb", [&](FILE *file) {
+        return writeAT1Netfile(file, purpose, forms.list(), ediOf(alberta));
+    }, rc);
 }
 
 void TestAT1XmlWriter::document_data()
@@ -344,7 +334,7 @@ void TestAT1XmlWriter::create()
     const QFileInfo file(expectedPath);
     QCOMPARE(file.exists() || file.isSymLink(), written);
     if (written)
-        QCOMPARE(readAll(expectedPath),
+        QCOMPARE(fileBytes(expectedPath),
                  kHead + schedule("000", value("000001001", "AT1") + value("000002001", "7")) + kEdi + kTail);
 }
 

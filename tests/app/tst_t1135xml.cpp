@@ -4,6 +4,7 @@
 #include "document/individualtaxdata.h"
 
 #include "at1testforms.h"
+#include "filingfilebytes.h"
 #include "returnfixture.h"
 #include "soapstandin.h"
 #include "t1135/taxdata_t1135new.h"
@@ -79,8 +80,7 @@ void fillPartnership(TaxData_T1135New &f)
 
 QByteArray fixture(const QString &name)
 {
-    QFile f(QStringLiteral(TEST_DATA_DIR "/") + name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing fixture>");
+    return fileBytes(QStringLiteral(TEST_DATA_DIR "/") + name);
 }
 
 const std::map<std::string, CString> kEfilerVars{
@@ -115,15 +115,9 @@ private:
 
 QByteArray TestT1135Xml::write(CTaxData_Form *form, int *rc)
 {
-    const QString path = m_dir.filePath(QStringLiteral("Acme_20262_20262_T1135.xml"));
-    FILE *file = openFilingFile(CString(path), "w");
-    if (!file)
-        return "<not opened>";
-    *rc = writeT1135Xml(file, form);
-    if (closeFilingFile(file) != 0)
-        return "<not closed>";
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    // Text mode, as the T1135 flow opens it.
+    return writtenFilingFile(m_dir.filePath(QStringLiteral("Acme_20262_20262_T1135.xml")), "w",
+                             [&](FILE *file) { return writeT1135Xml(file, form); }, rc);
 }
 
 void TestT1135Xml::document_data()
