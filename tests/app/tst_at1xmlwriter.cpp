@@ -28,21 +28,21 @@ const QByteArray kHead = "<ReturnSubmission xmlns:xsi=\"http://www.w3.org/2001/X
 const QByteArray kTail = "</Return>\n</ReturnSubmission>\n";
 const QByteArray kEdi = kTestEdiSchedule;
 
-struct FormSpec
+struct FormRow
 {
     int type;
     QString name;
     double amount;
     double table;
 };
-typedef QList<FormSpec> FormSpecs;
+typedef QList<FormRow> FormRows;
 
 class Forms
 {
 public:
-    explicit Forms(const FormSpecs &specs)
+    explicit Forms(const FormRows &rows)
     {
-        for (const FormSpec &s : specs) {
+        for (const FormRow &s : rows) {
             m_owned.emplace_back(new TestAT1Form(s.type, s.name, s.amount, s.table));
             m_list.push_back({ENUMTYPE_FORM(s.type), m_owned.back().get()});
         }
@@ -119,7 +119,7 @@ QString schemaViolation(const QByteArray &bytes)
 
 } // namespace
 
-Q_DECLARE_METATYPE(FormSpecs)
+Q_DECLARE_METATYPE(FormRows)
 
 class TestAT1XmlWriter : public QObject
 {
@@ -160,11 +160,11 @@ QByteArray TestAT1XmlWriter::write(const Forms &forms, unsigned char purpose, Te
 
 void TestAT1XmlWriter::document_data()
 {
-    QTest::addColumn<FormSpecs>("forms");
+    QTest::addColumn<FormRows>("forms");
     QTest::addColumn<int>("purpose");
     QTest::addColumn<QByteArray>("expected");
 
-    const FormSpecs at1AndSchedule1{{141, "Schedule one", 10, 0}, {140, "Acme Ltd", 1500.75, 0}};
+    const FormRows at1AndSchedule1{{141, "Schedule one", 10, 0}, {140, "Acme Ltd", 1500.75, 0}};
     const QByteArray at1AndSchedule1Body =
         schedule("000", value("000001001", "Acme Ltd") + value("000002001", "1500"))
         + schedule("001", value("001001001", "Schedule one") + value("001002001", "10"));
@@ -173,42 +173,42 @@ void TestAT1XmlWriter::document_data()
     QTest::newRow("RSI print: the same without the EDI schedule")
         << at1AndSchedule1 << 8 << kHead + at1AndSchedule1Body + kTail;
     QTest::newRow("only Alberta forms without a filing code")
-        << FormSpecs{{231, "Checklist", 1, 0}, {225, "AT4970", 1, 0}, {175, "AT4960", 1, 0}} << 4
+        << FormRows{{231, "Checklist", 1, 0}, {225, "AT4970", 1, 0}, {175, "AT4960", 1, 0}} << 4
         << kHead + kEdi + kTail;
     QTest::newRow("filing-code order, equal codes in the return's order")
-        << FormSpecs{{213, "S29", 0, 0}, {153, "S13", 0, 0}, {141, "first", 0, 0}, {140, "AT1", 0, 0},
+        << FormRows{{213, "S29", 0, 0}, {153, "S13", 0, 0}, {141, "first", 0, 0}, {140, "AT1", 0, 0},
                      {141, "second", 0, 0}}
         << 8
         << kHead + schedule("000", value("000001001", "AT1")) + schedule("001", value("001001001", "first"))
                + schedule("001", value("001001001", "second")) + schedule("013", value("013001001", "S13"))
                + schedule("029", value("029001001", "S29")) + kTail;
-    FormSpecs many;
+    FormRows many;
     QByteArray manyBody000, manyBody001;
     for (int i = 1; i <= 12; ++i) {
         const QByteArray n = QByteArray::number(i);
-        many << FormSpec{141, "s1-" + n, 0, 0} << FormSpec{140, "at1-" + n, 0, 0};
+        many << FormRow{141, "s1-" + n, 0, 0} << FormRow{140, "at1-" + n, 0, 0};
         manyBody000 += schedule("000", value("000001001", "at1-" + n));
         manyBody001 += schedule("001", value("001001001", "s1-" + n));
     }
     QTest::newRow("many forms with equal codes keep their order")
         << many << 8 << kHead + manyBody000 + manyBody001 + kTail;
     QTest::newRow("federal and expired forms with codes left out")
-        << FormSpecs{{1, "T2", 5, 0}, {148, "Schedule 8", 5, 0}, {140, "AT1", 0, 0}} << 8
+        << FormRows{{1, "T2", 5, 0}, {148, "Schedule 8", 5, 0}, {140, "AT1", 0, 0}} << 8
         << kHead + schedule("000", value("000001001", "AT1")) + kTail;
     QTest::newRow("amounts below the zero threshold left out, cents cut")
-        << FormSpecs{{140, "AT1", 0.004, -0.0089}, {141, "", -250.6, 0.009}} << 8
+        << FormRows{{140, "AT1", 0.004, -0.0089}, {141, "", -250.6, 0.009}} << 8
         << kHead + schedule("000", value("000001001", "AT1"))
                + schedule("001", value("001002001", "-250") + value("001020003", "0")) + kTail;
     // Alberta's schema wants a value in every schedule.
     QTest::newRow("a form with nothing to file between others")
-        << FormSpecs{{140, "AT1", 0, 0}, {141, "", 0, 0}, {143, "S3", 0, 0}} << 4
+        << FormRows{{140, "AT1", 0, 0}, {141, "", 0, 0}, {143, "S3", 0, 0}} << 4
         << kHead + schedule("000", value("000001001", "AT1")) + schedule("003", value("003001001", "S3")) + kEdi
                + kTail;
     QTest::newRow("the last form with nothing to file")
-        << FormSpecs{{140, "AT1", 0, 0}, {144, "  ", 0.001, 0}} << 8
+        << FormRows{{140, "AT1", 0, 0}, {144, "  ", 0.001, 0}} << 8
         << kHead + schedule("000", value("000001001", "AT1")) + kTail;
     QTest::newRow("markup escaped, control characters blanked, UTF-8")
-        << FormSpecs{{140, QString::fromUtf8(" A&B <Co> \"x\" 'y' ]]> z\r\nnext\x1D" "end "), 0, 0},
+        << FormRows{{140, QString::fromUtf8(" A&B <Co> \"x\" 'y' ]]> z\r\nnext\x1D" "end "), 0, 0},
                      {141, QString::fromUtf8("Société Łódź"), 0, 0}}
         << 8
         << kHead
@@ -218,7 +218,7 @@ void TestAT1XmlWriter::document_data()
 
 void TestAT1XmlWriter::document()
 {
-    QFETCH(FormSpecs, forms);
+    QFETCH(FormRows, forms);
     QFETCH(int, purpose);
     QFETCH(QByteArray, expected);
 
