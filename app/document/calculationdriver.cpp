@@ -389,7 +389,7 @@ void calculateIncome(Pass &p)
         }
         sch7->fld_page1_022 = t2.fld_NetCapitalLoss;
         if (!sch3)
-            sch7->fld_page1_062.m_value = 0.0;
+            copyUnless(sch7->fld_page1_062, 0.0, sch7->fld_ws_overwrite_page1_062);
         sch7->fld_page3_P = t2.fld_NetInc;
         sch7->fld_part5_k.m_value = of(sch1, &TaxData_Sch1::fld_406);
         sch7->fld_after_500.m_value = of(sch1, &TaxData_Sch1::fld_113);
@@ -458,7 +458,8 @@ void calculateIncome(Pass &p)
         t2.fld_LineGPage5 = sch7->fld_page1_092;
         const bool noLine440 = !t2.isCCPC() && isNonZero(t2.fld_290.m_value);
         t2.fld_Line440.m_value = noLine440 ? 0.0 : sch7->fld_page1_092.m_value;
-        if (sch7->fld_ws_bFirstAfter2018.m_value)
+        // The user's line 417 stands while its box is ticked.
+        if (sch7->fld_ws_bFirstAfter2018.m_value && !t2.fld_overwrite_417.m_value)
             t2.fld_417.m_value = std::max(t2.fld_417.m_value, sch7->fld_744.m_value);
         t2.fld_Line445 = sch7->fld_page2_079;
     } else {
