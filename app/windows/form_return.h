@@ -1,0 +1,146 @@
+#ifndef FORM_RETURN_H
+#define FORM_RETURN_H
+
+#include "core/cstring.h"
+#include "windows/enumtypefrom.h"
+
+#include <QItemSelection>
+#include <QList>
+#include <QString>
+#include <QStyledItemDelegate>
+#include <QWidget>
+
+class ActionShowReturn;
+class BaseTaxPage;
+class CField;
+class CTaxData_Form;
+class IndividualTaxData;
+class MainWindow;
+class QFileInfo;
+class QTimer;
+
+namespace Ui {
+class Form_Return;
+}
+
+// The window of one open return: the navigation tree on the left, the pages
+// of the chosen form on the right. It owns the return document and a copy of
+// its state at the last save, which tells whether the return changed.
+class Form_Return : public QWidget
+{
+    Q_OBJECT
+public:
+    // file: the return's file, or null for a return without one. Takes
+    // ownership of doc.
+    Form_Return(const QFileInfo *file, IndividualTaxData *doc, MainWindow *mainWindow, QWidget *parent,
+                int returnNumber, int fontSize);
+    ~Form_Return() override;
+
+    IndividualTaxData *document() const { return doc; }
+    ActionShowReturn *getShowAction() const { return showAction; }
+    const QString &returnName() const { return name; }
+    CTaxData_Form *getCurrentForm() const { return currentForm; }
+    int getFontSize() const { return fontSize; }
+    const QList<BaseTaxPage *> &getPages() const { return pages; }
+
+    // ---- pages
+    // The number of pages shown, -1 when the form has none, 0 when nothing
+    // was done. Row -1 rebuilds the pages of the shown form.
+    int showFormPages(int row, CTaxData_Form *form);
+    void showHelpPage(const QString &tabTitle, const char *fileName);
+    void clearPages();
+    void getDataFromDocForAllPages();
+    // The current page's widgets into the document, then the recalculation.
+    void putdatatodoc();
+
+    // ---- tree, navigation and the return's content
+    void refreshTree(bool formsChanged);
+    void navigateToForm(int formType);
+    void addTaxNote();
+    void addGIFISchedule(int gifiType);
+    void removeSelectedItem();
+    void getSelectedFormItem(int *category, int *formType, int *entryId);
+
+    // ---- view
+    void setPageFontSize(int size);
+    // False when the tree pane was collapsed, true when it was restored.
+    bool toggleTreePane();
+    void setLeftPaneWidth(int width);
+    void saveLeftPaneSize();
+    void applyColorTheme();
+    void applyTabStyle(bool dark);
+    void applyTreeStyle(const QString &bkColor, int size, bool dark);
+    static QString makePageStyleSheet(int size, bool dark);
+
+    // ---- the return file
+    void setReturnFile(const QFileInfo *file);
+    QString getDisplayFileName() const;
+    void getReturnFilePath(QString &path) const;
+    bool hasReturnFile() const;
+    int recordRecentFile();
+    bool isModified();
+    // 0 when the file was written; otherwise the user has been told why,
+    // and the file on disk and the saved state are unchanged.
+    int saveReturn(QString &path);
+    // Asks for a file name first when the return has none; true when saved.
+    bool saveReturnFile(CString &path);
+    // Before output is made from the return file (printing, e-signing):
+    // 1 to go on with the return saved, 0 when the caller must stop.
+    int saveBeforeOutput(QString &path, bool ask);
+    // False keeps the window: the user cancelled, or the save failed.
+    bool queryClose(CString &path);
+
+    // ---- the document's values
+    void getResultText(CString &text);
+    int getFormDataByFieldNum(int formType, int fieldNumber, CString &text, double *value);
+    bool getFormEntryId(bool flag, int formType, int *id);
+
+public slots:
+    void onFolderViewSelChange(const QItemSelection &selected, const QItemSelection &deselected);
+    void onSignalCalc(CTaxData_Form *pData, CField *pField);
+    void onNavigateToForm(ENUMTYPE_FROM category, int formType);
+    void timerTimeout();
+
+protected:
+    bool event(QEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    bool isDarkTheme() const;
+    QString backgroundColor() const;
+    // The saved state becomes the document's present state.
+    void takeSavedState();
+    // Focus out of the pages, so that an edit in progress is stored first.
+    void finishPendingEdit();
+
+    QString name;
+    Ui::Form_Return *ui;
+    CTaxData_Form *currentForm = nullptr;
+    int fontSize;
+    int returnNumber;
+    ActionShowReturn *showAction;
+    MainWindow *mainWindow;
+    IndividualTaxData *doc;
+    IndividualTaxData *savedCopy;
+    QList<BaseTaxPage *> pages;
+    CString folder;
+    CString fileName;
+    QTimer *timer;
+};
+
+// Paints the selected row of the tree with a translucent fill and a bar at
+// its left edge in place of the style's selection colour.
+class TreeViewDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+};
+
+// The filing name of a form type: "AT1", "T1135", "T106", "T1134" or "T2".
+int GetFilingTypeName(int formType, CString &name);
+
+#endif

@@ -1,0 +1,103 @@
+#ifndef MAINWINDOW_H
+#define MAINWINDOW_H
+
+#include <QList>
+#include <QMainWindow>
+
+class Form_Return;
+class IndividualTaxData;
+class QAction;
+class QFileInfo;
+class QLabel;
+class TabWndApp;
+class ViewIntroduction;
+
+namespace Ui {
+class MainWindow;
+}
+
+// The program's one top-level window: menus, tool bar, status bar and the
+// page stack of the welcome page and the open return windows (two at most).
+// Commands that need a return act on the return window the stack shows.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    MainWindow(TabWndApp *app, QWidget *parent);
+    ~MainWindow() override;
+
+    static const int kMaxOpenReturns = 2;
+
+    // False, after telling the user, when no further return may be opened.
+    bool canOpenMoreReturns();
+    void openReturnFile(const QString &path);
+    // Calculates the document and shows it in a new return window, which
+    // takes it. file: null for a return without a file yet.
+    void addReturnView(const QFileInfo *file, IndividualTaxData *doc);
+    void updateWindowTitle();
+    void setResultText(const QString &text);
+    // Adds one of the window's actions to a context menu of a navigation tree.
+    void addContextAction(int kind, QWidget *menu);
+
+    // The return window the stack shows, or null.
+    Form_Return *currentReturnWindow() const;
+    // The open return windows, in the order they were opened.
+    QList<Form_Return *> returnWindows() const;
+    int getOpenReturnCount() const { return openReturnCount; }
+    int getFontSize() const { return fontSize; }
+    QLabel *getSavePanel() const { return savePanel; }
+    QLabel *getResultPanel() const { return resultPanel; }
+    // Asks about every return with unsaved data and closes the returns;
+    // false, with the refused return shown, when the user keeps one open.
+    bool closeAllReturns();
+
+    // Commands that another part of the program provides stay disabled
+    // until that part connects them and takes them off this list.
+    static bool isPendingAction(const QString &objectName);
+
+public slots:
+    void actionOpenReturn();
+    void actionSaveReturn();
+    void actionCloseReturn();
+    void actionShowWelcome();
+    void actionShowReturn();
+    void actionQuit();
+    void delayedShowUp();
+    void on_actionLarge_triggered();
+    void on_actionSmall_triggered();
+    void on_actionMaximize_View_triggered();
+    void on_actionAdd_Sch101_Opening_Balance_triggered();
+    void on_actionAdd_Sch125_Non_Farming_Income_triggered();
+    void on_actionAdd_Sch125_Farming_Income_triggered();
+    void on_actionAdd_a_Tax_Note_triggered();
+    void actionRemoveSelected();
+    void actionGeneratePrintFiles();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void setUpToolBar();
+    void setUpStatusBar();
+    void removeReturnWindow(Form_Return *window);
+    void changeFontSize(int step);
+    Form_Return *openWindowOf(const QString &path) const;
+
+    TabWndApp *app;
+    Ui::MainWindow *ui;
+    int fontSize = 12;
+    ViewIntroduction *welcomePage = nullptr;
+    int openReturnCount = 0;
+    QLabel *leftPanel = nullptr;
+    QLabel *savePanel = nullptr;
+    QLabel *resultPanel = nullptr;
+    QAction *generatePrintFilesAction = nullptr;
+    bool delayedShowUpDone = false;
+};
+
+// The main window: made on the first call, the same window on later calls.
+MainWindow *CreateMainWindow(QWidget *parent);
+
+#endif
