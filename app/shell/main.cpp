@@ -1,3 +1,4 @@
+#include "shell/appdocumenthost.h"
 #include "shell/headlessmessages.h"
 #include "shell/msgboxes.h"
 #include "shell/printresultbatch.h"
@@ -23,8 +24,9 @@ bool isPrintResultCommand(int argc, char **argv)
 } // namespace
 
 // Stands in until the batch mode's own definition is linked.
-__attribute__((weak)) void RunPrintResultBatch(const QString &, const QString &)
+__attribute__((weak)) bool RunPrintResultBatch(const QString &, const QString &)
 {
+    return false;
 }
 
 int main(int argc, char **argv)
@@ -36,6 +38,7 @@ int main(int argc, char **argv)
     // The user has been told why; the application object is left as it is.
     if (app->init() != TabWndApp::INIT_OK)
         return -1;
+    installDocumentHost(*app);
 
     if (isPrintResultCommand(argc, argv)) {
         const QString folder = QString::fromLocal8Bit(argv[2]);

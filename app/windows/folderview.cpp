@@ -50,27 +50,6 @@ void dropChildrenFrom(QTreeWidgetItem *group, int index)
         delete group->takeChild(group->childCount() - 1);
 }
 
-// Reuses the cursor item for the entry, or appends a new one; the cursor
-// moves to the next sibling.
-template <class Item, class Entry>
-void reuseOrAppend(TreeItem *group, QTreeWidgetItem *&cursor, const QString &caption, Entry *entry)
-{
-    if (!cursor) {
-        group->addChild(new Item(caption, entry));
-        return;
-    }
-    cursor->setText(0, caption);
-    static_cast<TreeItem *>(cursor)->setTarget(entry);
-    const int next = group->indexOfChild(cursor) + 1;
-    cursor = next < group->childCount() ? group->child(next) : nullptr;
-}
-
-void dropFromCursor(TreeItem *group, QTreeWidgetItem *cursor)
-{
-    if (cursor)
-        dropChildrenFrom(group, group->indexOfChild(cursor));
-}
-
 } // namespace
 
 TreeItem::TreeItem(const QString &caption, void *target)
@@ -276,9 +255,28 @@ void FolderView::resizeEvent(QResizeEvent *event)
 
 // ------------------------------------------------------------- visitors
 
-bool CPopFormObj::onBegin(void *)
+void GroupRefill::begin()
 {
     m_cursor = m_group->childCount() > 0 ? m_group->child(0) : nullptr;
+}
+
+void GroupRefill::reuse(const QString &caption, void *entry)
+{
+    m_cursor->setText(0, caption);
+    static_cast<TreeItem *>(m_cursor)->setTarget(entry);
+    const int next = m_group->indexOfChild(m_cursor) + 1;
+    m_cursor = next < m_group->childCount() ? m_group->child(next) : nullptr;
+}
+
+void GroupRefill::end()
+{
+    if (m_cursor)
+        dropChildrenFrom(m_group, m_group->indexOfChild(m_cursor));
+}
+
+bool CPopFormObj::onBegin(void *)
+{
+    m_refill.begin();
     return true;
 }
 
@@ -287,19 +285,19 @@ bool CPopFormObj::visit(STRUCT_TAXFORM_ENTRY *entry, void *)
     if (!entry || isLeftOutForm(entry->formType))
         return true;
     ++m_count;
-    reuseOrAppend<TreeItemForm>(m_group, m_cursor, formCaption(entry), entry);
+    m_refill.put<TreeItemForm>(formCaption(entry), entry);
     return true;
 }
 
 bool CPopFormObj::onEnd(void *)
 {
-    dropFromCursor(m_group, m_cursor);
+    m_refill.end();
     return true;
 }
 
 bool CPopGifiObj::onBegin(void *)
 {
-    m_cursor = m_group->childCount() > 0 ? m_group->child(0) : nullptr;
+    m_refill.begin();
     return true;
 }
 
@@ -308,13 +306,13 @@ bool CPopGifiObj::visit(STRUCT_GIFI_ENTRY *entry, void *)
     if (!entry || isPriorYearGifi(entry->gifiType))
         return true;
     ++m_count;
-    reuseOrAppend<TreeItemGifi>(m_group, m_cursor, gifiCaption(entry), entry);
+    m_refill.put<TreeItemGifi>(gifiCaption(entry), entry);
     return true;
 }
 
 bool CPopGifiObj::onEnd(void *)
 {
-    dropFromCursor(m_group, m_cursor);
+    m_refill.end();
     return true;
 }
 

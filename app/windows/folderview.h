@@ -94,32 +94,53 @@ private:
     IndividualTaxData *m_doc = nullptr;
 };
 
-// Refresh the forms group in place: the first items are reused in order,
-// missing ones appended, surplus ones removed.
+// Refills a group in place, in step with the entries of a walk: the first
+// items are reused in order, missing ones appended, surplus ones removed.
+class GroupRefill
+{
+public:
+    explicit GroupRefill(TreeItem *group) : m_group(group) {}
+    void begin();
+    template <class Item, class Entry>
+    void put(const QString &caption, Entry *entry)
+    {
+        if (!m_cursor) {
+            m_group->addChild(new Item(caption, entry));
+            return;
+        }
+        reuse(caption, entry);
+    }
+    void end();
+
+private:
+    void reuse(const QString &caption, void *entry);
+
+    TreeItem *m_group;
+    QTreeWidgetItem *m_cursor = nullptr;
+};
+
 class CPopFormObj : public CEnumTaxFormObj
 {
 public:
-    explicit CPopFormObj(TreeItem *group) : m_group(group) {}
+    explicit CPopFormObj(TreeItem *group) : m_refill(group) {}
     bool onBegin(void *context) override;
     bool visit(STRUCT_TAXFORM_ENTRY *entry, void *context) override;
     bool onEnd(void *context) override;
 
 private:
-    TreeItem *m_group;
-    QTreeWidgetItem *m_cursor = nullptr;
+    GroupRefill m_refill;
 };
 
 class CPopGifiObj : public CEnumTaxGIFIScheduleObj
 {
 public:
-    explicit CPopGifiObj(TreeItem *group) : m_group(group) {}
+    explicit CPopGifiObj(TreeItem *group) : m_refill(group) {}
     bool onBegin(void *context) override;
     bool visit(STRUCT_GIFI_ENTRY *entry, void *context) override;
     bool onEnd(void *context) override;
 
 private:
-    TreeItem *m_group;
-    QTreeWidgetItem *m_cursor = nullptr;
+    GroupRefill m_refill;
 };
 
 // Appends one item per note; the group is emptied first by the caller.

@@ -11,7 +11,9 @@
 #include "taxnote/taxdata_taxnote.h"
 #include "widgets/basetaxpage.h"
 #include "widgets/events.h"
+#include "widgets/msgdialogs.h"
 #include "windows/actionshowreturn.h"
+#include "windows/addtaxformdlg.h"
 #include "windows/mainwindow.h"
 #include "windows/savedreturnstate.h"
 
@@ -440,6 +442,42 @@ void Form_Return::removeSelectedItem()
         tree->setCurrentItem(next);
     else
         tree->selectItemOf(FROM_FORM, doc->getFormData(FORM_T2, false));
+}
+
+void Form_Return::addTaxForm()
+{
+    if (!doc)
+        return;
+    AddTaxFormDlg dialog(this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const ENUMTYPE_FORM formType = ENUMTYPE_FORM(dialog.getSelectedFormType());
+    const auto tell = [this](const QString &text) {
+        showMsgBox(QMessageBox::Information, QString::fromLatin1(g_szProductTitle), text, QMessageBox::Ok,
+                   QMessageBox::NoButton, this);
+    };
+    if (dialog.m_bOpeningBalance) {
+        if (doc->hasGIFISchedule(GIFI_BALANCE101)) {
+            tell(tr("The tax form or GIFI schedule is already in the tax return."));
+            return;
+        }
+        doc->FindGIFISchedule(GIFI_BALANCE101, 0, true);
+        ui->treeFolderView->refreshGifiSchedules();
+        return;
+    }
+    if (!IsMultiForm(formType) && doc->hasForm(formType)) {
+        tell(tr("This tax form is already in the tax return."));
+        return;
+    }
+    if (formType == ENUMTYPE_FORM_NONE)
+        return;
+    CTaxData_Form *form = doc->getFormData(formType, true);
+    if (!form) {
+        tell(tr("Add new tax form failed! Please notify Quorvin."));
+        return;
+    }
+    onSignalCalc(form, nullptr);
+    ui->treeFolderView->refreshTaxForms();
 }
 
 void Form_Return::getSelectedFormItem(int *category, int *formType, int *entryId)

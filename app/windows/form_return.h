@@ -59,6 +59,7 @@ public:
     void addTaxNote();
     void addGIFISchedule(int gifiType);
     void removeSelectedItem();
+    void addTaxForm();
     void getSelectedFormItem(int *category, int *formType, int *entryId);
 
     // ---- view

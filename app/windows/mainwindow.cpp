@@ -42,7 +42,6 @@ const char *const kPendingActions[] = {
     "actionFind_Return_Files",
     "actionAuto_Fill_AFR",
     "actionPreference",
-    "actionAdd_a_Tax_Form",
     "actionArrange_Order_of_Tax_Forms",
     "actionBackground_Color",
     "actionValidate_Return",
@@ -472,6 +471,12 @@ void MainWindow::on_actionAdd_a_Tax_Note_triggered()
         window->addTaxNote();
 }
 
+void MainWindow::on_actionAdd_a_Tax_Form_triggered()
+{
+    if (Form_Return *window = currentReturnWindow())
+        window->addTaxForm();
+}
+
 void MainWindow::actionRemoveSelected()
 {
     if (Form_Return *window = currentReturnWindow())
@@ -485,6 +490,8 @@ void MainWindow::actionGeneratePrintFiles()
 
 void MainWindow::delayedShowUp()
 {
+    if (app)
+        app->checkForUpdate();
 }
 
 // ----------------------------------------------------------------- events

@@ -1,7 +1,7 @@
 #include "windows/folderview.h"
 
 #include "apphome.h"
-#include "msgrecorder.h"
+#include "returnwindowfixture.h"
 
 #include "document/individualtaxdata.h"
 #include "document/t2allprovtaxmgr.h"
@@ -95,13 +95,7 @@ private slots:
 
 void TestFolderView::initTestCase()
 {
-    T2AllProvTaxMgr::setPluginFolder(QStringLiteral(PAGED_PLUGIN_DIR));
-    // The other provinces' plug-ins are missing here: load once, quietly.
-    {
-        MsgRecorder quiet;
-        T2AllProvTaxMgr loaded;
-    }
-    QVERIFY(T2AllProvTaxMgr::isPluginLoaded(PROVINCE_AB));
+    QVERIFY(usePagedPlugin(QStringLiteral(PAGED_PLUGIN_DIR)));
 }
 
 void TestFolderView::groupsInOrderBoldAndExpanded()

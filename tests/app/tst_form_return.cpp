@@ -1,6 +1,7 @@
 #include "windows/form_return.h"
 
 #include "apphome.h"
+#include "modalwatch.h"
 #include "msgrecorder.h"
 #include "returnwindowfixture.h"
 
@@ -19,6 +20,7 @@
 
 #include <QFileDialog>
 #include <QLabel>
+#include <QPushButton>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -93,14 +95,6 @@ void answerFileDialog(const QString &path)
     });
 }
 
-QStringList texts(const MsgRecorder &recorder)
-{
-    QStringList out;
-    for (const MsgRecorder::Entry &entry : recorder.entries)
-        out << entry.text;
-    return out;
-}
-
 } // namespace
 
 class TestFormReturn : public QObject
@@ -129,6 +123,8 @@ private slots:
     void forwardEditAsksBeforeNavigating_data();
     void forwardEditAsksBeforeNavigating();
     void navigatingAddsOneCopyOnly();
+    void addTaxForm_data();
+    void addTaxForm();
     void addGifiScheduleOncePerReturn();
     void removeSelected_data();
     void removeSelected();
@@ -152,44 +148,27 @@ private:
     Form_Return *open(const QString &file);
 
     QTemporaryDir m_dir;
-    std::unique_ptr<MainWindow> m_main;
-    // Answers what no test expects, and tells of it afterwards.
-    std::unique_ptr<MsgRecorder> m_unexpected;
+    std::unique_ptr<MainWindowUnderTest> m_fixture;
+    MainWindow *m_main = nullptr;
 };
 
 void TestFormReturn::initTestCase()
 {
-    T2AllProvTaxMgr::setPluginFolder(QStringLiteral(PAGED_PLUGIN_DIR));
-    // The other provinces' plug-ins are missing here: load once, quietly.
-    {
-        MsgRecorder quiet;
-        T2AllProvTaxMgr loaded;
-    }
-    QVERIFY(T2AllProvTaxMgr::isPluginLoaded(PROVINCE_AB));
+    QVERIFY(usePagedPlugin(QStringLiteral(PAGED_PLUGIN_DIR)));
     QVERIFY(m_dir.isValid());
 }
 
 void TestFormReturn::init()
 {
-    TabWndApp *app = GetTabWndApp();
-    app->config.BKColor = "#c1fffd";
-    app->config.LeftPaneSize = "270";
-    app->config.RetPath = m_dir.path();
-    m_main.reset(new MainWindow(app, nullptr));
-    m_main->resize(1200, 800);
-    m_main->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
-    m_unexpected.reset(new MsgRecorder(QMessageBox::Cancel));
+    m_fixture.reset(new MainWindowUnderTest(m_dir.path()));
+    m_main = m_fixture->window();
 }
 
 void TestFormReturn::cleanup()
 {
-    const QStringList unexpected = texts(*m_unexpected);
-    // Whatever a test left open goes without a question.
-    m_unexpected->answer = QMessageBox::No;
-    m_main.reset();
-    m_unexpected.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QStringList unexpected = m_fixture->finish();
+    m_fixture.reset();
+    m_main = nullptr;
     QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1Char('\n'))));
 }
 
@@ -541,7 +520,7 @@ void TestFormReturn::forwardEditAsksBeforeNavigating()
     MsgRecorder recorder(answer);
     EventForwardEdit event(kSch8);
     QVERIFY(QCoreApplication::sendEvent(window, &event));
-    QCOMPARE(texts(recorder), QStringList{QStringLiteral("Do you want to go to form [Schedule 8 - Capital Cost Allowance]?")});
+    QCOMPARE(messageTexts(recorder), QStringList{QStringLiteral("Do you want to go to form [Schedule 8 - Capital Cost Allowance]?")});
     QCOMPARE(window->document()->hasForm(kSch8), shown);
     ENUMTYPE_FROM category = FROM_NOTHING;
     CTaxData_Form *selected = treeOf(window)->getSelectedData(&category);
@@ -568,6 +547,53 @@ void TestFormReturn::navigatingAddsOneCopyOnly()
     QVERIFY(first <= 1);
 }
 
+void TestFormReturn::addTaxForm_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("times");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<int>("addedForms");
+    QTest::addColumn<int>("addedSchedules");
+    QTest::addRow("Schedule 8: added at the end of the forms") << "btnAddSch8" << 1 << QStringList() << 1 << 0;
+    QTest::addRow("Schedule 8 twice: once only")
+        << "btnAddSch8" << 2 << QStringList{"This tax form is already in the tax return."} << 1 << 0;
+    QTest::addRow("opening balance twice: once only")
+        << "btnAddSch101" << 2 << QStringList{"The tax form or GIFI schedule is already in the tax return."} << 0 << 1;
+    QTest::addRow("cancelled: nothing") << QString() << 1 << QStringList() << 0 << 0;
+}
+
+void TestFormReturn::addTaxForm()
+{
+    QFETCH(QString, button);
+    QFETCH(int, times);
+    QFETCH(QStringList, messages);
+    QFETCH(int, addedForms);
+    QFETCH(int, addedSchedules);
+    const QString file = path("addform.t26");
+    QVERIFY(writePagedReturn(file, 100));
+    Form_Return *window = open(file);
+    FolderView *tree = treeOf(window);
+    const int forms = tree->formsGroup()->childCount();
+    const int schedules = tree->gifiGroup()->childCount();
+    MsgRecorder recorder;
+    for (int i = 0; i < times; ++i) {
+        whenModalOfClass("AddTaxFormDlg", [button](QWidget *dialog) {
+            if (button.isEmpty())
+                static_cast<QDialog *>(dialog)->reject();
+            else
+                dialog->findChild<QPushButton *>(button)->click();
+        });
+        QAction *add = m_main->findChild<QAction *>(QStringLiteral("actionAdd_a_Tax_Form"));
+        QVERIFY(add->isEnabled());
+        add->trigger();
+    }
+    QCOMPARE(messageTexts(recorder), messages);
+    QCOMPARE(tree->formsGroup()->childCount(), forms + addedForms);
+    QCOMPARE(tree->gifiGroup()->childCount(), schedules + addedSchedules);
+    if (addedForms)
+        QCOMPARE(tree->formsGroup()->child(forms)->text(0), QStringLiteral("Schedule 8 - Capital Cost Allowance"));
+}
+
 void TestFormReturn::addGifiScheduleOncePerReturn()
 {
     const QString file = path("gifionce.t26");
@@ -578,7 +604,7 @@ void TestFormReturn::addGifiScheduleOncePerReturn()
     window->addGIFISchedule(GIFI_BALANCE101);
     QVERIFY(recorder.entries.isEmpty());
     window->addGIFISchedule(GIFI_BALANCE101);
-    QCOMPARE(texts(recorder), QStringList{QStringLiteral("The tax form or GIFI schedule is already in the tax return.")});
+    QCOMPARE(messageTexts(recorder), QStringList{QStringLiteral("The tax form or GIFI schedule is already in the tax return.")});
     const int shown = tree->gifiGroup()->childCount();
     window->addGIFISchedule(GIFI_NONFARM_INCOME);
     window->addGIFISchedule(GIFI_NONFARM_INCOME);
@@ -621,7 +647,7 @@ void TestFormReturn::removeSelected()
     }
     m_main->actionRemoveSelected();
     if (remove < 0) {
-        QCOMPARE(texts(recorder), QStringList{QStringLiteral(
+        QCOMPARE(messageTexts(recorder), QStringList{QStringLiteral(
                                       "This tax form can NOT be removed, because it's mandatory or necessary for other "
                                       "tax slips/forms.")});
         QVERIFY(doc->hasForm(kT2));

@@ -35,14 +35,6 @@ bool isBuildTitle(const QString &title, const QString &mode = QString())
     return pattern.match(title).hasMatch();
 }
 
-QStringList texts(const MsgRecorder &recorder)
-{
-    QStringList out;
-    for (const MsgRecorder::Entry &entry : recorder.entries)
-        out << entry.text;
-    return out;
-}
-
 // Object names of the actions, "|" for a separator.
 QStringList actionNames(const QList<QAction *> &actions)
 {
@@ -134,43 +126,26 @@ private:
     QString storedReturn(const QString &name, double amount = 100);
 
     QTemporaryDir m_dir;
-    std::unique_ptr<MainWindow> m_main;
-    std::unique_ptr<MsgRecorder> m_unexpected;
+    std::unique_ptr<MainWindowUnderTest> m_fixture;
+    MainWindow *m_main = nullptr;
 };
 
 void TestMainWindow::initTestCase()
 {
-    T2AllProvTaxMgr::setPluginFolder(QStringLiteral(PAGED_PLUGIN_DIR));
-    {
-        MsgRecorder quiet;
-        T2AllProvTaxMgr loaded;
-    }
-    QVERIFY(T2AllProvTaxMgr::isPluginLoaded(PROVINCE_AB));
+    QVERIFY(usePagedPlugin(QStringLiteral(PAGED_PLUGIN_DIR)));
 }
 
 void TestMainWindow::init()
 {
-    TabWndApp *app = GetTabWndApp();
-    app->config.MODEDEBUG = false;
-    app->config.FontSize = "12";
-    app->config.RetPath = m_dir.path();
-    m_main.reset(new MainWindow(app, nullptr));
-    m_main->resize(1200, 800);
-    m_main->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
-    m_unexpected.reset(new MsgRecorder(QMessageBox::Cancel));
+    m_fixture.reset(new MainWindowUnderTest(m_dir.path()));
+    m_main = m_fixture->window();
 }
 
 void TestMainWindow::cleanup()
 {
-    QStringList unexpected;
-    if (m_unexpected) {
-        unexpected = texts(*m_unexpected);
-        m_unexpected->answer = QMessageBox::No;
-    }
-    m_main.reset();
-    m_unexpected.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QStringList unexpected = m_fixture->finish();
+    m_fixture.reset();
+    m_main = nullptr;
     QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1Char('\n'))));
 }
 
@@ -327,7 +302,7 @@ void TestMainWindow::atMostTwoReturns()
     m_main->openReturnFile(storedReturn("three.t26"));
     QVERIFY(!m_main->canOpenMoreReturns());
     m_main->actionOpenReturn();
-    QCOMPARE(texts(recorder), QStringList(QVector<QString>(3, QString::fromLatin1(kMaximumReturns)).toList()));
+    QCOMPARE(messageTexts(recorder), QStringList(QVector<QString>(3, QString::fromLatin1(kMaximumReturns)).toList()));
     QCOMPARE(m_main->getOpenReturnCount(), 2);
     QCOMPARE(m_main->returnWindows().size(), 2);
 }
@@ -389,7 +364,7 @@ void TestMainWindow::sameFileOpensOnce()
     m_main->actionShowWelcome();
     MsgRecorder recorder;
     m_main->openReturnFile(file);
-    QCOMPARE(texts(recorder), QStringList{QStringLiteral("This return file is open already.")});
+    QCOMPARE(messageTexts(recorder), QStringList{QStringLiteral("This return file is open already.")});
     QCOMPARE(m_main->getOpenReturnCount(), 1);
     QCOMPARE(m_main->currentReturnWindow(), window);
 }
@@ -556,7 +531,7 @@ void TestMainWindow::formsMenuActsOnShownReturn()
     MsgRecorder recorder;
     action(*m_main, "actionAdd_Sch101_Opening_Balance")->trigger();
     action(*m_main, "actionAdd_Sch101_Opening_Balance")->trigger();
-    QCOMPARE(texts(recorder), QStringList{QStringLiteral("The tax form or GIFI schedule is already in the tax return.")});
+    QCOMPARE(messageTexts(recorder), QStringList{QStringLiteral("The tax form or GIFI schedule is already in the tax return.")});
     tree->setCurrentItem(tree->notesGroup()->child(0));
     action(*m_main, "actionRemove_Selected_Form_Schedule")->trigger();
     QCOMPARE(tree->notesGroup()->childCount(), 0);

@@ -1,14 +1,20 @@
 #include "returnwindowfixture.h"
 
+#include "msgrecorder.h"
+
 #include "core/fields.h"
 #include "core/mydatastream.h"
 #include "document/individualtaxdata.h"
+#include "document/t2allprovtaxmgr.h"
 #include "forms/taxdataform.h"
+#include "shell/tabwndapp.h"
 #include "t2/taxdata_t2new.h"
+#include "windows/mainwindow.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTest>
 
 #include <cmath>
 #include <limits>
@@ -57,6 +63,60 @@ double storedAmount(const QString &path)
     if (!doc || error != 0)
         return std::numeric_limits<double>::quiet_NaN();
     return amountOf(pagedForm(*doc));
+}
+
+bool usePagedPlugin(const QString &folder)
+{
+    T2AllProvTaxMgr::setPluginFolder(folder);
+    {
+        MsgRecorder quiet;
+        T2AllProvTaxMgr loaded;
+    }
+    return T2AllProvTaxMgr::isPluginLoaded(PROVINCE_AB);
+}
+
+QStringList messageTexts(const MsgRecorder &recorder)
+{
+    QStringList out;
+    for (const MsgRecorder::Entry &entry : recorder.entries)
+        out << entry.text;
+    return out;
+}
+
+MainWindowUnderTest::MainWindowUnderTest(const QString &returnFolder)
+{
+    TabWndApp *app = GetTabWndApp();
+    CT2AppConfig &config = app->config;
+    config.MODEDEBUG = false;
+    config.BKColor = "#c1fffd";
+    config.FontSize = "12";
+    config.LeftPaneSize = "270";
+    config.RetPath = returnFolder;
+    // No web server is asked when the window appears.
+    config.QuorvinWebServer.Empty();
+    m_window.reset(new MainWindow(app, nullptr));
+    m_window->resize(1200, 800);
+    m_window->show();
+    if (!QTest::qWaitForWindowExposed(m_window.get()))
+        qWarning("the main window was not shown");
+    m_unexpected.reset(new MsgRecorder(QMessageBox::Cancel));
+}
+
+MainWindowUnderTest::~MainWindowUnderTest()
+{
+    finish();
+}
+
+QStringList MainWindowUnderTest::finish()
+{
+    if (!m_unexpected)
+        return QStringList();
+    const QStringList unexpected = messageTexts(*m_unexpected);
+    m_unexpected->answer = QMessageBox::No;
+    m_window.reset();
+    m_unexpected.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return unexpected;
 }
 
 UnwritableFolder::UnwritableFolder(const QString &folder)
