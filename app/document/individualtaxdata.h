@@ -18,6 +18,7 @@ class CTaxData_Form;
 class MyDataStream;
 class T2AllProvTaxMgr;
 class TaxData_TaxNote;
+struct STRUCT_IMPORT_LASTYEAR_PARAM;
 
 // The archive version the program writes, and the first it refuses.
 const quint32 RETURN_ARCHIVE_VERSION = 66041;
@@ -98,6 +99,11 @@ public:
     static CString GetReturnFileBaseName(const IndividualTaxData &doc);
     static CString GetRefundOrBalanceText(const IndividualTaxData &doc);
     static void GetFormEntryCaption(STRUCT_TAXFORM_ENTRY *entry, QString &out);
+
+    // ---- a new return from last year's
+    // Turns a return loaded from last year's file into this year's, in
+    // place; no calculation. Nothing happens without a T2 return.
+    void ImportLastYear(const STRUCT_IMPORT_LASTYEAR_PARAM &param);
 
     // ---- archive
     // Writes on a writable stream, reads on a readable one (into a new,
