@@ -1,3 +1,5 @@
+#include "returnfixture.h"
+
 #include "document/individualtaxdata.h"
 #include "forms/taxdataform.h"
 #include "windows/dlgchangeformorder.h"
@@ -8,14 +10,6 @@
 #include <QtTest>
 
 namespace {
-
-QList<int> typesOf(const IndividualTaxData &doc)
-{
-    QList<int> types;
-    for (const STRUCT_TAXFORM_ENTRY *entry : doc.m_formList)
-        types << int(entry->formType);
-    return types;
-}
 
 QStringList rowsOf(QListWidget &list)
 {
@@ -113,11 +107,11 @@ void TestDlgChangeFormOrder::moves()
         if (type != 11 && type != 214)
             expectedRows << title(type);
     QCOMPARE(rowsOf(*list), expectedRows);
-    QCOMPARE(typesOf(doc), before);
+    QCOMPARE(formTypesOf(doc), before);
 
     boxButton(dlg, QDialogButtonBox::Ok)->click();
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
-    QCOMPARE(typesOf(doc), after);
+    QCOMPARE(formTypesOf(doc), after);
     // Only the order changes: the same entries hold the same forms.
     for (const STRUCT_TAXFORM_ENTRY *entry : qAsConst(doc.m_formList))
         QCOMPARE(entry->data, formOfType.value(int(entry->formType)));

@@ -31,22 +31,6 @@ Form *gifi(IndividualTaxData &doc, ENUMTYPE_GIFI type)
     return dynamic_cast<Form *>(doc.FindGIFISchedule(type, 0, false));
 }
 
-QList<int> formTypes(const IndividualTaxData &doc)
-{
-    QList<int> types;
-    for (const STRUCT_TAXFORM_ENTRY *entry : doc.m_formList)
-        types << int(entry->formType);
-    return types;
-}
-
-QList<int> gifiTypes(const IndividualTaxData &doc)
-{
-    QList<int> types;
-    for (const STRUCT_GIFI_ENTRY *entry : doc.m_gifiList)
-        types << int(entry->gifiType);
-    return types;
-}
-
 // Last year's small return: a T2 for 2025 that was filed, the summary,
 // Schedules 1, 3, 5, 7 and 8, four GIFI statements and last year's copy of
 // the balance sheet, an attached document that was filed and three notes.
@@ -219,8 +203,8 @@ void TestImportLastYear::flagMatrix()
     QCOMPARE(noteIds.size(), 3);
     doc->ImportLastYear(options(notChangeTYE, keepNotes, keepForms, keepValues));
 
-    QCOMPARE(formTypes(*doc), forms);
-    QCOMPARE(gifiTypes(*doc), gifis);
+    QCOMPARE(formTypesOf(*doc), forms);
+    QCOMPARE(gifiTypesOf(*doc), gifis);
     auto *t2 = doc->form<TaxData_T2New>(T2);
     QCOMPARE(t2->fld_StartDate.m_date, start);
     QCOMPARE(t2->fld_EndDate.m_date, start.addYears(1).addDays(-1));
@@ -278,8 +262,8 @@ void TestImportLastYear::balanceSheetAndSummaryAreMadeSure()
     doc.createProvincialManagers();
     doc.AddForm(T2, false, 0);
     doc.ImportLastYear(options(false, true, false, false));
-    QCOMPARE(formTypes(doc), (QList<int>{1, 214, 11}));
-    QCOMPARE(gifiTypes(doc), QList<int>{GIFI_BALANCE});
+    QCOMPARE(formTypesOf(doc), (QList<int>{1, 214, 11}));
+    QCOMPARE(gifiTypesOf(doc), QList<int>{GIFI_BALANCE});
     QCOMPARE(gifi<TaxData_GIFI_Balance_Sch100>(doc, GIFI_BALANCE)->fld_2599.m_value, 0.0);
     // Without Schedule 7 line 417 starts at 0.
     QCOMPARE(doc.form<TaxData_T2New>(T2)->fld_417.m_value, 0.0);
@@ -293,8 +277,8 @@ void TestImportLastYear::returnWithoutT2IsLeftAlone()
     doc.AddTaxNote(0);
     doc.AddGIFISchedule(GIFI_BALANCE101, 0);
     doc.ImportLastYear(options(false, false, false, false));
-    QCOMPARE(formTypes(doc), QList<int>{4});
-    QCOMPARE(gifiTypes(doc), QList<int>{GIFI_BALANCE101});
+    QCOMPARE(formTypesOf(doc), QList<int>{4});
+    QCOMPARE(gifiTypesOf(doc), QList<int>{GIFI_BALANCE101});
     QCOMPARE(doc.m_noteList.size(), 1);
 }
 
