@@ -10,6 +10,8 @@
 #include <QObject>
 #include <QString>
 
+#include <cstdio>
+
 class CEnumTaxFormObj;
 class CEnumTaxGIFIScheduleObj;
 class CEnumTaxNoteObj;
@@ -95,6 +97,12 @@ public:
     int GetFormDataByFieldNum(ENUMTYPE_FORM formType, int code, CString &text, double *value);
     int setFormDataByFieldNum(ENUMTYPE_FORM formType, int code, const CString &text);
     void setFileStatus(ENUMTYPE_FORM formType, int status, const CString &fileDate, const CString &confirmation);
+
+    // The Alberta AT1 filing XML (filing/at1xmlwriter.h): 107 without a file.
+    int WriteAT1Netfile(FILE *file, unsigned char purpose);
+    // The T1135 XML return of the form of that type (filing/t1135xml.h): -100
+    // when the return has none.
+    int WriteT1135Xml(FILE *file, int formType);
 
     static CString GetReturnFileBaseName(const IndividualTaxData &doc);
     static CString GetRefundOrBalanceText(const IndividualTaxData &doc);

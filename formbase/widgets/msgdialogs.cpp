@@ -28,21 +28,10 @@ MsgSink &currentSink()
     return sink;
 }
 
-const Qt::TextInteractionFlags kLinkLabelFlags =
-    Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard;
-
 void setPlainLabel(QLabel *label, const QString &text)
 {
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
-}
-
-void setLinkLabel(QLabel *label, const QString &url, const QString &text)
-{
-    label->setTextFormat(Qt::RichText);
-    label->setText(linkHtml(url, text));
-    label->setTextInteractionFlags(kLinkLabelFlags);
-    label->setOpenExternalLinks(true);
 }
 
 // What a recording sink sees of a dialog: its message lines as plain text.
@@ -56,19 +45,6 @@ QString labelsText(std::initializer_list<const QLabel *> labels)
                                                      : QTextDocumentFragment::fromHtml(l->text()).toPlainText());
     }
     return lines.join(QLatin1Char('\n'));
-}
-
-int runDialog(QDialog *dialog, QMessageBox::Icon icon, const QString &text,
-              QMessageBox::StandardButtons buttons)
-{
-    MsgRequest r;
-    r.icon = icon;
-    r.title = dialog->windowTitle();
-    r.text = text;
-    r.buttons = buttons;
-    r.parent = dialog->parentWidget();
-    r.dialog = dialog;
-    return showMsg(r);
 }
 
 // Breadth-first over the widget tree: leaf buttons get a fixed height, leaf
@@ -184,6 +160,26 @@ QString linkHtml(const QString &url, const QString &text)
     return QStringLiteral("<a href=\"%1\">%2</a>").arg(url.trimmed().toHtmlEscaped(), text.toHtmlEscaped());
 }
 
+int runMsgDialog(QDialog *dialog, QMessageBox::Icon icon, const QString &text, QMessageBox::StandardButtons buttons)
+{
+    MsgRequest r;
+    r.icon = icon;
+    r.title = dialog->windowTitle();
+    r.text = text;
+    r.buttons = buttons;
+    r.parent = dialog->parentWidget();
+    r.dialog = dialog;
+    return showMsg(r);
+}
+
+void setLinkLabel(QLabel *label, const QString &url, const QString &text)
+{
+    label->setTextFormat(Qt::RichText);
+    label->setText(linkHtml(url, text));
+    label->setTextInteractionFlags(kLinkTextInteraction);
+    label->setOpenExternalLinks(true);
+}
+
 // ------------------------------------------------------------- BaseDialog
 
 BaseDialog::BaseDialog(const QString &title, QWidget *parent)
@@ -231,7 +227,7 @@ int CYesNoContinueDlg::setMsg(int line, const QString &text, bool link)
         setLinkLabel(l, text, text);
     } else {
         setPlainLabel(l, text);
-        l->setTextInteractionFlags(kLinkLabelFlags);
+        l->setTextInteractionFlags(kLinkTextInteraction);
         l->setOpenExternalLinks(true);
     }
     return 1;
@@ -245,7 +241,7 @@ int CYesNoContinueDlg::setLinkMsg(int line, const QString &text, const QString &
 
 int CYesNoContinueDlg::exec()
 {
-    return runDialog(this, QMessageBox::Question,
+    return runMsgDialog(this, QMessageBox::Question,
                      labelsText({ui->lblMsg1, ui->lblMsg2, ui->lblMsg3, ui->lblMsg4}),
                      QMessageBox::Ok | QMessageBox::Cancel);
 }
@@ -306,7 +302,7 @@ void CT2YesNoContinueDlg::setIcon(const QIcon &icon)
 
 int CT2YesNoContinueDlg::exec()
 {
-    return runDialog(this, QMessageBox::Warning,
+    return runMsgDialog(this, QMessageBox::Warning,
                      labelsText({ui->lblMsg1, ui->lblMsg2, ui->lblMsg3, ui->lblMsg4}),
                      QMessageBox::Ok | QMessageBox::Cancel);
 }
@@ -394,7 +390,7 @@ bool COneQOneChkboxDialog::isCheckboxChecked() const
 
 int COneQOneChkboxDialog::exec()
 {
-    return runDialog(this, m_icon, m_strQuestion, QMessageBox::Ok | QMessageBox::Cancel);
+    return runMsgDialog(this, m_icon, m_strQuestion, QMessageBox::Ok | QMessageBox::Cancel);
 }
 
 void COneQOneChkboxDialog::accept()
@@ -454,6 +450,6 @@ void DlgMsgWithLink::setLink2(const QString &url, const QString &text)
 
 int DlgMsgWithLink::exec()
 {
-    return runDialog(this, QMessageBox::Information, labelsText({ui->lblMsg1, ui->lblMsg2, ui->lblLink}),
+    return runMsgDialog(this, QMessageBox::Information, labelsText({ui->lblMsg1, ui->lblMsg2, ui->lblLink}),
                      QMessageBox::Close);
 }

@@ -53,6 +53,11 @@ FORMBASE_EXPORT int showMsgBox(QMessageBox::Icon icon, const QString &title, con
                                QMessageBox::StandardButton defaultButton = QMessageBox::NoButton,
                                QWidget *parent = nullptr);
 
+// Runs a built dialog through the sink; text is what a recording sink sees
+// of it.
+FORMBASE_EXPORT int runMsgDialog(QDialog *dialog, QMessageBox::Icon icon, const QString &text,
+                                 QMessageBox::StandardButtons buttons);
+
 FORMBASE_EXPORT int gMsgInformation(const QString &text, QWidget *parent = nullptr);
 FORMBASE_EXPORT int gMsgQuestion(const QString &text, QWidget *parent = nullptr);
 
@@ -60,6 +65,14 @@ FORMBASE_EXPORT int gMsgQuestion(const QString &text, QWidget *parent = nullptr)
 // and the shown text are escaped; anything else comes back as escaped text.
 FORMBASE_EXPORT bool isSafeLinkUrl(const QString &url);
 FORMBASE_EXPORT QString linkHtml(const QString &url, const QString &text);
+
+// How the program's link labels and text browsers take the mouse and keys:
+// text selectable, links reachable by mouse and keyboard.
+const Qt::TextInteractionFlags kLinkTextInteraction =
+    Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard;
+
+// The label shows linkHtml(url, text) and opens the link in the browser.
+FORMBASE_EXPORT void setLinkLabel(QLabel *label, const QString &url, const QString &text);
 
 class FORMBASE_EXPORT BaseDialog : public QDialog
 {

@@ -4,6 +4,7 @@
 
 #include "core/mydatastream.h"
 #include "forms/formheaders.h"
+#include "util/templateengine.h"
 
 #include "gst/ctaxdata_gst_return.h"
 #include "rc59/taxdata_rc59.h"
@@ -352,10 +353,17 @@ std::map<QString, std::vector<OwnField>> ownFields()
                          {"fld_460", F, 460}, {"fld_557", F, 557},        {"fld_558", F, 558},
                          {"fld_560", F, 560}};
     m["TaxData_T1146"] = {{"fld_114", F, 114}, {"fld_A", F, 0}, {"fld_B", F, 0}, {"fld_C", F, 0}, {"fld_D", F, 0}};
-    m["TaxData_T1135New"] = {{"fld_Amended", B, 0}, {"fld_ClaimType", I, 0}, {"fld_CorpName", S, 0},
-                             {"fld_BN1", S, 0},     {"fld_BN2", S, 0},       {"fld_fromdate", D, 0},
-                             {"fld_todate", D, 0},  {"fld_FileStatus", I, 0}, {"fld_ConfirmCode", S, 0},
-                             {"fld_FileDate", S, 0}};
+    m["TaxData_T1135New"] = {{"fld_Currency", S, 0},       {"fld_iCurrency", I, 0},       {"fld_Amended", B, 0},
+                             {"fld_ClaimType", I, 0},      {"fld_CorpName", S, 0},        {"fld_BN1", S, 0},
+                             {"fld_BN2", S, 0},            {"fld_PtnrName", S, 0},        {"fld_PtnrType", I, 0},
+                             {"fld_PN1", S, 0},            {"fld_PN2", S, 0},             {"fld_addr_num", S, 0},
+                             {"fld_addr", S, 0},           {"fld_city", S, 0},            {"fld_iProv", I, 0},
+                             {"fld_postcode", S, 0},       {"fld_country", S, 0},         {"fld_fromdate", D, 0},
+                             {"fld_todate", D, 0},         {"fld_chk_less250k", I, 0},    {"fld_Cert_FirstName", S, 0},
+                             {"fld_Cert_LastName", S, 0},  {"fld_PreparerName", S, 0},    {"fld_Position", S, 0},
+                             {"fld_PreparerAddr1", S, 0},  {"fld_PreparerAddr2", S, 0},   {"fld_Phone", S, 0},
+                             {"fld_date", D, 0},           {"fld_PreparerPostcode", S, 0}, {"fld_PreparerPhone", S, 0},
+                             {"fld_FileStatus", I, 0},     {"fld_ConfirmCode", S, 0},     {"fld_FileDate", S, 0}};
     m["TaxData_T1134"] = {{"fld_Amended", B, 0},    {"fld_ClaimType", I, 0},      {"fld_CorpName", S, 0},
                           {"fld_BN1", S, 0},        {"fld_BN2", S, 0},            {"fld_PN1", S, 0},
                           {"fld_PN2", S, 0},        {"fld_fromdate", D, 0},       {"fld_todate", D, 0},
@@ -894,7 +902,9 @@ void TestFederalFormsPh2::t1135AnswersNothingYetAndWritesNoBody()
     QVERIFY(file.open());
     FILE *out = std::fopen(QFile::encodeName(file.fileName()).constData(), "w");
     QVERIFY(out);
-    QVERIFY(form.getT1135XMLContent(CString(), out) != 0);
+    // The body's templates are the program's: without them the body stops
+    // before writing anything.
+    QCOMPARE(form.getT1135XMLContent(CString(), out), int(TEMPLATE_FILE_NOT_OPENED));
     std::fclose(out);
     QCOMPARE(QFileInfo(file.fileName()).size(), qint64(0));
 

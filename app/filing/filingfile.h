@@ -1,0 +1,29 @@
+#ifndef FILINGFILE_H
+#define FILINGFILE_H
+
+#include "core/cstring.h"
+
+#include <cstdio>
+
+// Files the filings write (the AT1 file, the T1135 XML return). A buffered
+// write may fail only when the stream is flushed or closed, so a file counts
+// as written only when every write, the flush and the close succeeded.
+
+enum {
+    FILING_FILE_OK = 0,
+    FILING_FILE_NO_FILE = 107,     // a null stream was given
+    FILING_FILE_NOT_WRITTEN = -70  // a write, the flush or the close failed
+};
+
+// The path is UTF-8 on every platform; null when the file cannot be opened.
+FILE *openFilingFile(const CString &path, const char *mode);
+// Flushes and reports FILING_FILE_NOT_WRITTEN when any write so far failed;
+// the stream stays open.
+int checkFilingWrites(FILE *file);
+// Closes the stream (also after a failure); FILING_FILE_NOT_WRITTEN when a
+// write, the flush or the close failed.
+int closeFilingFile(FILE *file);
+// The text of the message shown when a filing file cannot be created.
+CString cannotCreateFilingFileText(const CString &supportEmail);
+
+#endif
