@@ -12,6 +12,12 @@ struct DocumentHost {
     std::function<CString()> efileNumber;      // the EFILE number setting
     std::function<CString()> preparerName;     // the business-name setting
     std::function<CString()> representativeId; // the representative id setting
+    std::function<CString()> softwareCode;     // the software identification code ("QV17")
+    std::function<CString()> businessPhone;    // the preparer's settings for the summary form
+    std::function<CString()> businessAddr;
+    std::function<CString()> businessCity;
+    std::function<CString()> businessProv;
+    std::function<CString()> businessPostcode;
     std::function<void(bool busy)> setBusy;    // wait cursor on and off
 };
 

@@ -4,6 +4,7 @@
 #include "document/documenthost.h"
 #include "document/formfactory.h"
 #include "document/formvisitors.h"
+#include "document/returnsteps_p.h"
 #include "document/t2allprovtaxmgr.h"
 #include "forms/taxdataform.h"
 #include "gifi/taxdata_gifi_balance_sch100.h"
@@ -22,16 +23,6 @@
 #include <climits>
 
 namespace {
-
-const ENUMTYPE_FORM FORM_T2 = ENUMTYPE_FORM(1);
-const ENUMTYPE_FORM FORM_SCH5 = ENUMTYPE_FORM(6);
-const ENUMTYPE_FORM FORM_SCH6 = ENUMTYPE_FORM(18);
-const ENUMTYPE_FORM FORM_SCH8 = ENUMTYPE_FORM(12);
-const ENUMTYPE_FORM FORM_SUMMARY = ENUMTYPE_FORM(11);
-const ENUMTYPE_FORM FORM_T183CORP = ENUMTYPE_FORM(131);
-const ENUMTYPE_FORM FORM_AT1 = ENUMTYPE_FORM(140);
-const ENUMTYPE_FORM FORM_T1135 = ENUMTYPE_FORM(173);
-const ENUMTYPE_FORM FORM_T1134 = ENUMTYPE_FORM(193);
 
 // T1135 and T1134 keep a filing result in the same four fields.
 template <typename Form>

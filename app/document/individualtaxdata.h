@@ -4,7 +4,9 @@
 #include "core/cstring.h"
 #include "core/memoryblock.h"
 #include "document/taxformentries.h"
+#include "document/validationgroups.h"
 #include "forms/formregistry.h"
+#include "provmgr/cprovincialtaxmanager.h"
 
 #include <QList>
 #include <QObject>
@@ -119,10 +121,64 @@ public:
     // STORE_WRITE_FAILED, or a CBaseException's code.
     int Serialize(MyDataStream &ar);
 
-    // T2 questions whether a schedule is attached; count 0 until built.
+    // ---- whole-return calculation (GUI thread, after every edit)
+    // Nothing happens without a T2 return (result 0). Otherwise two passes,
+    // Schedule 31 added between them when a clean-economy credit schedule
+    // carries an amount (result 1), then the summary form.
+    int Calculate(CTaxData_Form *changed = nullptr);
+    // One pass over the return; neither argument is read.
+    void CalculateForms(CTaxData_Form *changed = nullptr, int flag = 0);
+    // Mandatory in the registry, or Schedule 1 while Schedules 8 or 10 or
+    // the T661 carry an amount it takes.
+    bool IsFormNeeded(ENUMTYPE_FORM formType);
+
+    // ---- return-level steps of the calculation and the validation
+    // The T2's attached-schedule boxes and lines 205 and 233 from the
+    // forms present; 0. Without a T2 nothing changes.
+    int SyncAttachedScheduleBoxes();
+    void CalculatePartnershipSchedules();
+    void CalculateExtraProvincialWorksheets();
+    void FillFedDataCluster(StruT2FedDataCluster &out);
+    bool IsProvinceInvolved(ENUMTYPE_PROVINCE province);
+    // 1 when Schedule 31 is (or already was) in the return for the credits.
+    int AddSchedule31IfCreditsClaimed();
+    void FillSummaryForm();
+    void CalculateInformationForms();
+    void CalculateSlips();
+    // Some form of the type reports a non-zero amount under that number.
+    bool HasFormAmount(ENUMTYPE_FORM formType, int fieldNumber);
+    bool IsAssociatedCorporation();
+    // The number of messages appended (0 to 2).
+    int CheckGIFIBalanceSheetCounts(std::list<CString> &messages);
+    int CheckRequiredProvincialForms(unsigned char purpose, ProvNeededFormList &needed);
+
+    // ---- validation and filing notices
+    // The messages of all GIFI groups, of the form groups keyed 1 to 241 and
+    // of the cross-form group.
+    int ValidateReturn(unsigned char purpose, ValidationGroups &gifiGroups, ValidationGroups &formGroups);
+    // The text is not used; the form of the call the filing flows make.
+    int ValidateReturn(unsigned char purpose, CString &text, ValidationGroups &gifiGroups,
+                       ValidationGroups &formGroups);
+    int ValidateGIFISchedules(unsigned char purpose, ValidationGroups &gifiGroups);
+    // One group per form that reports, then the cross-form group; the
+    // number of cross-form messages.
+    int CollectValidationErrors(unsigned char purpose, ValidationGroups &formGroups);
+    // The T1135 only; the number of its messages.
+    int ValidateOneForm(unsigned char purpose, ENUMTYPE_FORM formType, ValidationGroups &formGroups);
+    int ValidateOneForm(unsigned char purpose, ENUMTYPE_FORM formType, CString &text, ValidationGroups &formGroups);
+    void CheckAttachedScheduleBoxes(std::list<CString> &messages);
+    // The notices before a filing or a bar-code print, each to be accepted;
+    // false at the first one declined.
+    bool CheckReadyForCIF(unsigned char purpose);
+    bool WarnBeforeBarcodeReturn(unsigned char purpose);
+    bool ConfirmFinalWarnings(unsigned char purpose);
+
+    // The T2 boxes that say a schedule is attached: the schedule's form id
+    // and the box's field name, resolved in the current T2 on each use so
+    // that no entry outlives a replaced form. Count 0 until built.
     struct ScheduleFlag {
         ENUMTYPE_FORM formType;
-        CField *field;
+        const char *fieldName;
     };
     ScheduleFlag m_scheduleFlags[100] = {};
     qint32 m_scheduleFlagCount = 0;
@@ -154,6 +210,8 @@ private:
     // positive or repeats an earlier one is drawn anew, whatever the file
     // said. A sound file keeps all its ids.
     void makeIdsUnique();
+    int ValidateT1135(unsigned char purpose, ValidationGroups &formGroups);
+    void buildScheduleFlags();
 
     IndividualTaxData(const IndividualTaxData &) = delete;
     IndividualTaxData &operator=(const IndividualTaxData &) = delete;

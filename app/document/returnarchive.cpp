@@ -4,6 +4,7 @@
 
 #include "core/mydatastream.h"
 #include "document/documenthost.h"
+#include "document/returnsteps_p.h"
 #include "document/t2allprovtaxmgr.h"
 #include "forms/smalltypes.h"
 #include "forms/taxdataform.h"
@@ -29,11 +30,6 @@ const char FENCE_BYTE = 0x62;
 const char kNotAReturn[] = "The file you are trying to open is NOT a valid tax return file.";
 const char kLaterVersion[] = "The tax return file is prepared by a much later version of Quorvin. "
                              "Please use the right version of Quorvin to open the tax return file.";
-
-// The throw-away object of a record whose form the return does not keep.
-const ENUMTYPE_FORM FORM_SCRAP = ENUMTYPE_FORM(9);
-const ENUMTYPE_FORM FORM_SUMMARY = ENUMTYPE_FORM(11);
-const ENUMTYPE_FORM FORM_SCH5 = ENUMTYPE_FORM(6);
 
 // The end of a stored file; the first fence is read back as well.
 void writeFence(MyDataStream &ar)
@@ -101,6 +97,8 @@ int IndividualTaxData::Serialize(MyDataStream &ar)
 int IndividualTaxData::storeArchive(MyDataStream &ar)
 {
     moveSummaryToFront();
+    // The stored T2 carries the boxes of the schedules it is filed with.
+    SyncAttachedScheduleBoxes();
 
     m_version = RETURN_ARCHIVE_VERSION;
     m_taxYear = ARCHIVE_TAX_YEAR;
