@@ -23,6 +23,7 @@ class MyDataStream;
 class T2AllProvTaxMgr;
 class TaxData_TaxNote;
 struct STRUCT_IMPORT_LASTYEAR_PARAM;
+struct T2FileInfoStruct;
 
 // The archive version the program writes, and the first it refuses.
 const quint32 RETURN_ARCHIVE_VERSION = 66041;
@@ -110,10 +111,17 @@ public:
     static CString GetRefundOrBalanceText(const IndividualTaxData &doc);
     static void GetFormEntryCaption(STRUCT_TAXFORM_ENTRY *entry, QString &out);
 
-    // ---- a new return from last year's
+    // ---- new returns from last year's return and from a filing file
     // Turns a return loaded from last year's file into this year's, in
     // place; no calculation. Nothing happens without a T2 return.
     void ImportLastYear(const STRUCT_IMPORT_LASTYEAR_PARAM &param);
+    // Fills this new, empty document from a parsed filing file and calculates
+    // it; the number of records that reached a form or GIFI schedule. A
+    // record of a form the program does not keep is passed over.
+    int FillFromCorFile(bool asPriorYear, const T2FileInfoStruct &info, void *unused);
+    // The form or GIFI schedule that takes one record, made when needed; null
+    // for a code no form answers to.
+    CTaxData_Form *getFormForCorRecord(bool asPriorYear, int code, int occurrence);
 
     // ---- archive
     // Writes on a writable stream, reads on a readable one (into a new,
