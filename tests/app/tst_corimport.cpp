@@ -1,4 +1,5 @@
 #include "apphome.h"
+#include "filingtestapp.h"
 #include "returnfixture.h"
 
 #include "document/corimport.h"
@@ -18,6 +19,8 @@
 #include <memory>
 
 namespace {
+
+using filingtest::writeFile;
 
 const ENUMTYPE_FORM T2 = ENUMTYPE_FORM(1);
 const ENUMTYPE_FORM SCH49 = ENUMTYPE_FORM(47);
@@ -66,12 +69,6 @@ template <typename Schedule>
 Schedule *gifi(IndividualTaxData &doc, ENUMTYPE_GIFI type)
 {
     return dynamic_cast<Schedule *>(doc.FindGIFISchedule(type, 0, false));
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "apphome.h"
+#include "filingtestapp.h"
 #include "msgrecorder.h"
 #include "returnfixture.h"
 
@@ -13,19 +14,10 @@
 
 namespace {
 
+using filingtest::readFile;
+using filingtest::writeFile;
+
 const char kNotAReturn[] = "The file you are trying to open is NOT a valid tax return file.";
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<no file>");
-}
 
 // A return whose T2 has that much in instalments paid, so it calculates to
 // that refund (amounts are whole dollars).
