@@ -87,6 +87,28 @@ void fillAddressCodes(CIntField &country, CIntField &province, CStringField &pro
     countryText.m_value = countryCode(country.m_value);
 }
 
+// The rate of a base that the form reduces to zero when negative.
+void rateOfFlooredBase(CFloatField &base, CFloatField &result, double rate)
+{
+    if (base.m_value < 0) {
+        base.m_value = 0.0;
+        result = 0.0;
+    } else {
+        result = rate * base.m_value;
+    }
+}
+
+// The least of the amounts, compared in the order given; on a tie the
+// earlier one stands.
+double leastOf(std::initializer_list<const CFloatField *> amounts)
+{
+    double least = (*amounts.begin())->m_value;
+    for (const CFloatField *amount : amounts)
+        if (amount->m_value < least)
+            least = amount->m_value;
+    return least;
+}
+
 bool anyRejected(std::initializer_list<const CStringField *> texts)
 {
     return std::any_of(texts.begin(), texts.end(),
@@ -578,11 +600,7 @@ int TaxData_T2New::CalculateBeforePage5()
     fld_428 = fld_426.m_value - fld_b4_427.m_value;
     floorAtZero(fld_428);
 
-    double least = fld_IncomeFromActiveBusiness.m_value;
-    for (const CFloatField *amount : {&fld_Line405, &fld_410, &fld_428})
-        if (amount->m_value < least)
-            least = amount->m_value;
-    fld_ABCFLeast.m_value = least;
+    fld_ABCFLeast.m_value = leastOf({&fld_IncomeFromActiveBusiness, &fld_Line405, &fld_410, &fld_428});
 
     if (isCCPC()) {
         fld_430 = kSmallBusinessRate * fld_ABCFLeast.m_value;
@@ -611,12 +629,7 @@ int TaxData_T2New::CalculateBeforeSummary()
         fld_LineHPage5 = fld_LineBPage5.m_value + fld_LineCPage5.m_value + fld_432.m_value + fld_LineFPage5.m_value +
                          fld_LineGPage5.m_value;
         fld_LineIPage5 = fld_LineAPage5.m_value - fld_LineHPage5.m_value;
-        if (fld_LineIPage5.m_value < 0) {
-            fld_LineIPage5.m_value = 0.0;
-            fld_GeneralTaxReduction_total = 0.0;
-        } else {
-            fld_GeneralTaxReduction_total = kGeneralReductionRate * fld_LineIPage5.m_value;
-        }
+        rateOfFlooredBase(fld_LineIPage5, fld_GeneralTaxReduction_total, kGeneralReductionRate);
         clearGeneralCorporationReduction();
     } else {
         for (CFloatField *amount : {&fld_LineAPage5, &fld_LineBPage5, &fld_LineCPage5, &fld_432, &fld_LineFPage5,
@@ -628,12 +641,7 @@ int TaxData_T2New::CalculateBeforeSummary()
             fld_LineMPage5.m_value = fld_TaxableInc.m_value;
             fld_LineRPage5 = sumOf({&fld_LineNPage5, &fld_LineOPage5, &fld_434, &fld_LinePPage5});
             fld_LineSPage5 = fld_LineMPage5.m_value - fld_LineRPage5.m_value;
-            if (fld_LineSPage5.m_value < 0) {
-                fld_LineSPage5.m_value = 0.0;
-                fld_NONCCPC_GeneralTaxReduction_total = 0.0;
-            } else {
-                fld_NONCCPC_GeneralTaxReduction_total = kGeneralReductionRate * fld_LineSPage5.m_value;
-            }
+            rateOfFlooredBase(fld_LineSPage5, fld_NONCCPC_GeneralTaxReduction_total, kGeneralReductionRate);
         }
     }
 
@@ -695,22 +703,13 @@ int TaxData_T2New::CalculateDivRefund()
     fld_Temp_602 = 4 * fld_Line636.m_value;
     fld_AmountN = sumOf({&fld_Temp_600, &fld_Line632Calc, &fld_Temp_602});
     fld_AmountO = fld_TaxableIncLine360.m_value - fld_AmountN.m_value;
-    if (fld_AmountO.m_value < 0) {
-        fld_AmountO.m_value = 0.0;
-        fld_LineDPage6 = 0.0;
-    } else {
-        fld_LineDPage6 = kRefundablePortionRate * fld_AmountO.m_value;
-    }
+    rateOfFlooredBase(fld_AmountO, fld_LineDPage6, kRefundablePortionRate);
 
     fld_Line700.m_value = fld_Part1TaxPayable.m_value;
     fld_B4F450 = fld_Part1TaxPayable.m_value - fld_Line780.m_value;
     floorAtZero(fld_B4F450);
 
-    double least = fld_b4_Line360.m_value;
-    for (const CFloatField *amount : {&fld_LineDPage6, &fld_B4F450})
-        if (amount->m_value < least)
-            least = amount->m_value;
-    fld_Line450.m_value = least;
+    fld_Line450.m_value = leastOf({&fld_b4_Line360, &fld_LineDPage6, &fld_B4F450});
 
     _CalculateDivRefundAfter2018();
     fld_Line784.m_value = fld_DivRefJJ.m_value;

@@ -3,50 +3,12 @@
 
 #include "sch1/taxdata_sch1.h"
 
-#include "forms/netfilelines.h"
+#include "netfilecapture.h"
 
 #include <QtTest>
 
-#include <cstdio>
 
 namespace {
-
-const char GS = 0x1D;
-
-QByteArray written(CTaxData_Form &form, NetfileFieldMap &map)
-{
-    FILE *file = std::tmpfile();
-    if (!file)
-        return QByteArray("no scratch file");
-    int counter = 0;
-    form.WriteNetfile(1, map, file, counter);
-    std::fflush(file);
-    const long size = std::ftell(file);
-    std::rewind(file);
-    QByteArray bytes(int(size), '\0');
-    const size_t got = std::fread(bytes.data(), 1, size_t(size), file);
-    std::fclose(file);
-    bytes.truncate(int(got));
-    return bytes;
-}
-
-QByteArray row(const QByteArray &value, int number)
-{
-    return value + GS + QByteArray::number(number) + '\n';
-}
-
-QString entry(const NetfileFieldMap &map, const char *key)
-{
-    const auto found = map.find(key);
-    if (found == map.end())
-        return QStringLiteral("none");
-    const STRUCT_NETFILE_TIA_FIELD_TYPE &v = found->second;
-    if (v.type == NETFILE_VALUE_AMOUNT)
-        return QStringLiteral("amount %1").arg(v.value.fValue, 0, 'g', 12);
-    if (v.type == NETFILE_VALUE_TEXT)
-        return QStringLiteral("text %1").arg(QString::fromUtf8(v.value.szValue, int(qstrnlen(v.value.szValue, 128))));
-    return QStringLiteral("type %1").arg(v.type);
-}
 
 CFloatField &amount(TaxData_Sch1 &s1, const QString &name)
 {
@@ -211,7 +173,7 @@ void TestSch1::nothingToFile()
     s1.fld_296.m_value = 40;
     QVERIFY(s1.shouldSkipWriteNetfile());
     NetfileFieldMap map;
-    QCOMPARE(written(s1, map), QByteArray());
+    QCOMPARE(writtenRecord(s1, 1, map), QByteArray());
     QVERIFY(map.empty());
 }
 
@@ -235,18 +197,18 @@ void TestSch1::additionsRecord()
 
     NetfileFieldMap map;
     QByteArray expected = "1011235\n1100\n199-1235\n401100\n2547\n";
-    expected += row("605Donation adjustment", 1) + row("295500", 1) + row("605Memo only ", 2) + row("2950", 2) +
-                row("605" + QByteArray(60, 'x'), 3) + row("29512", 3);
+    expected += loopedLine("605Donation adjustment", 1) + loopedLine("295500", 1) + loopedLine("605Memo only ", 2) + loopedLine("2950", 2) +
+                loopedLine("605" + QByteArray(60, 'x'), 3) + loopedLine("29512", 3);
     expected += "296513\n3473\n3404\n";
-    QCOMPARE(written(s1, map), expected);
-    QCOMPARE(entry(map, "110-1"), QStringLiteral("amount 0.3"));
-    QCOMPARE(entry(map, "199-1"), QStringLiteral("amount -1234.5"));
-    QCOMPARE(entry(map, "102-1"), QStringLiteral("none"));
-    QCOMPARE(entry(map, "605-1"), QStringLiteral("text Donation adjustment"));
-    QCOMPARE(entry(map, "295-2"), QStringLiteral("amount 0"));
-    QCOMPARE(entry(map, "605-3"), QStringLiteral("text %1").arg(QString(70, QLatin1Char('x'))));
-    QCOMPARE(entry(map, "295-3"), QStringLiteral("amount 12.99"));
-    QCOMPARE(entry(map, "296-1"), QStringLiteral("amount 512.99"));
+    QCOMPARE(writtenRecord(s1, 1, map), expected);
+    QCOMPARE(mapEntry(map, "110-1"), QStringLiteral("amount 0.3"));
+    QCOMPARE(mapEntry(map, "199-1"), QStringLiteral("amount -1234.5"));
+    QCOMPARE(mapEntry(map, "102-1"), QStringLiteral("none"));
+    QCOMPARE(mapEntry(map, "605-1"), QStringLiteral("text Donation adjustment"));
+    QCOMPARE(mapEntry(map, "295-2"), QStringLiteral("amount 0"));
+    QCOMPARE(mapEntry(map, "605-3"), QStringLiteral("text %1").arg(QString(70, QLatin1Char('x'))));
+    QCOMPARE(mapEntry(map, "295-3"), QStringLiteral("amount 12.99"));
+    QCOMPARE(mapEntry(map, "296-1"), QStringLiteral("amount 512.99"));
 
     NetfileFieldMap dry;
     int counter = 0;
@@ -266,13 +228,13 @@ void TestSch1::deductionsRecord()
     s1.fld_605_1.m_value = "Zero addition";
 
     NetfileFieldMap map;
-    QByteArray expected = row("605Zero addition", 1) + row("2950", 1) + "2960\n";
-    expected += row("705Reserve", 1) + row("705   ", 2) + row("395100", 2) + row("395250", 3) + "396351\n";
-    QCOMPARE(written(s1, map), expected);
-    QCOMPARE(entry(map, "296-1"), QStringLiteral("amount 0"));
-    QCOMPARE(entry(map, "395-1"), QStringLiteral("none"));
-    QCOMPARE(entry(map, "705-3"), QStringLiteral("none"));
-    QCOMPARE(entry(map, "395-3"), QStringLiteral("amount 250.5"));
+    QByteArray expected = loopedLine("605Zero addition", 1) + loopedLine("2950", 1) + "2960\n";
+    expected += loopedLine("705Reserve", 1) + loopedLine("705   ", 2) + loopedLine("395100", 2) + loopedLine("395250", 3) + "396351\n";
+    QCOMPARE(writtenRecord(s1, 1, map), expected);
+    QCOMPARE(mapEntry(map, "296-1"), QStringLiteral("amount 0"));
+    QCOMPARE(mapEntry(map, "395-1"), QStringLiteral("none"));
+    QCOMPARE(mapEntry(map, "705-3"), QStringLiteral("none"));
+    QCOMPARE(mapEntry(map, "395-3"), QStringLiteral("amount 250.5"));
 }
 
 void TestSch1::totalsWithoutRows()
@@ -281,8 +243,8 @@ void TestSch1::totalsWithoutRows()
     s1.fld_296.m_value = 50;
     s1.fld_396.m_value = 70;
     NetfileFieldMap map;
-    QCOMPARE(written(s1, map), QByteArray("39670\n"));
-    QCOMPARE(entry(map, "296-1"), QStringLiteral("none"));
+    QCOMPARE(writtenRecord(s1, 1, map), QByteArray("39670\n"));
+    QCOMPARE(mapEntry(map, "296-1"), QStringLiteral("none"));
 }
 
 QTEST_GUILESS_MAIN(TestSch1)

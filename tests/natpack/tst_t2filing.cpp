@@ -4,7 +4,7 @@
 
 #include "t2/taxdata_t2new.h"
 
-#include "forms/netfilelines.h"
+#include "netfilecapture.h"
 
 #include <QtTest>
 
@@ -12,26 +12,6 @@
 #include <functional>
 
 namespace {
-
-const char GS = 0x1D;
-
-// Runs the writer into a scratch file and returns its bytes and line map.
-QByteArray written(CTaxData_Form &form, unsigned char purpose, NetfileFieldMap &map)
-{
-    FILE *file = std::tmpfile();
-    if (!file)
-        return QByteArray("no scratch file");
-    int counter = 0;
-    form.WriteNetfile(purpose, map, file, counter);
-    std::fflush(file);
-    const long size = std::ftell(file);
-    std::rewind(file);
-    QByteArray bytes(int(size), '\0');
-    const size_t got = std::fread(bytes.data(), 1, size_t(size), file);
-    std::fclose(file);
-    bytes.truncate(int(got));
-    return bytes;
-}
 
 QByteArray lines(std::initializer_list<const char *> values)
 {
@@ -41,41 +21,6 @@ QByteArray lines(std::initializer_list<const char *> values)
         out += '\n';
     }
     return out;
-}
-
-QByteArray row(const char *value, int rowNumber)
-{
-    return QByteArray(value) + GS + QByteArray::number(rowNumber) + '\n';
-}
-
-QString describe(const STRUCT_NETFILE_TIA_FIELD_TYPE &v)
-{
-    switch (v.type) {
-    case NETFILE_VALUE_BOOL:
-        return QStringLiteral("bool %1").arg(v.value.bValue ? "true" : "false");
-    case NETFILE_VALUE_AMOUNT:
-        return QStringLiteral("amount %1").arg(v.value.fValue, 0, 'g', 12);
-    case NETFILE_VALUE_INT:
-        return QStringLiteral("int %1").arg(v.value.nValue);
-    case NETFILE_VALUE_TEXT:
-        return QStringLiteral("text %1").arg(QString::fromUtf8(v.value.szValue, int(qstrnlen(v.value.szValue, 128))));
-    default:
-        return QStringLiteral("type %1").arg(v.type);
-    }
-}
-
-QStringList describe(const NetfileFieldMap &map)
-{
-    QStringList out;
-    for (const auto &entry : map)
-        out << QString::fromStdString(entry.first) + " " + describe(entry.second);
-    return out;
-}
-
-QString entry(const NetfileFieldMap &map, const char *key)
-{
-    const auto found = map.find(key);
-    return found == map.end() ? QStringLiteral("none") : describe(found->second);
 }
 
 QStringList messagesOf(TaxData_T2New &t2)
@@ -534,7 +479,7 @@ void TestT2Filing::residentCCPCRecord()
         "400398750", "405398750", "410500000", "426500000", "428500000", "43075762", "550151525", "60839875",
         "70035888", "750ON", "76012000", "77047888", "84050000", "89050000", "8941", "8962",
     });
-    QCOMPARE(written(t2, 1, map), expected);
+    QCOMPARE(writtenRecord(t2, 1, map), expected);
 }
 
 void TestT2Filing::nonResidentRecord()
@@ -551,10 +496,10 @@ void TestT2Filing::nonResidentRecord()
         "9301", "950O'Neil", "951Sean", "954Director", "9572", "958Ann Lee", "9594165550199", "9902", "1501",
         "1511", "2911", "2932", "29420250930", "300-12501",
     });
-    expected += row("495NR", 1) + row("50525000", 1) + row("490987654321RC0001", 2) + row("5001500", 2) +
-                row("5050", 2);
+    expected += loopedLine("495NR", 1) + loopedLine("50525000", 1) + loopedLine("490987654321RC0001", 2) + loopedLine("5001500", 2) +
+                loopedLine("5050", 2);
     expected += lines({"7282501", "750OC", "7702501"});
-    QCOMPARE(written(t2, 2, map), expected);
+    QCOMPARE(writtenRecord(t2, 2, map), expected);
 }
 
 void TestT2Filing::amendedRecord()
@@ -565,13 +510,13 @@ void TestT2Filing::amendedRecord()
     QByteArray expected = lines({"099QV2026A1", "1012026.2", "001123456782RC0001", "002Maple Widgets  Ltd.",
                                  "0102", "0202", "0302", "0402", "06020250101", "06120251231", "0632", "0702",
                                  "0712", "0802", "954Pres ident", "9566135550000", "9971"});
-    expected += row("996Line 300 corrected after audit.", 1) + row("996Schedule 8 class 10 restated.", 2) +
-                row((QByteArray("996") + kLongLine).constData(), 3) + row("996tail words", 4);
+    expected += loopedLine("996Line 300 corrected after audit.", 1) + loopedLine("996Schedule 8 class 10 restated.", 2) +
+                loopedLine((QByteArray("996") + kLongLine).constData(), 3) + loopedLine("996tail words", 4);
     expected += lines({"3000", "750N/A"});
-    QCOMPARE(written(t2, 1, map), expected);
+    QCOMPARE(writtenRecord(t2, 1, map), expected);
     // Neither the amendment nor any other text ends its line early.
-    QCOMPARE(entry(map, "88-1"), QStringLiteral("none"));
-    QCOMPARE(entry(map, "996-3"), QStringLiteral("text %1").arg(QLatin1String(kLongLine)));
+    QCOMPARE(mapEntry(map, "88-1"), QStringLiteral("none"));
+    QCOMPARE(mapEntry(map, "996-3"), QStringLiteral("text %1").arg(QLatin1String(kLongLine)));
 }
 
 void TestT2Filing::lineMapWithoutFile_data()
@@ -597,15 +542,15 @@ void TestT2Filing::lineMapWithoutFile()
         makeAmended(t2);
 
     NetfileFieldMap withFile;
-    const QByteArray bytes = written(t2, uchar(purpose), withFile);
+    const QByteArray bytes = writtenRecord(t2, uchar(purpose), withFile);
     NetfileFieldMap withoutFile;
     int counter = 0;
     t2.WriteNetfile(uchar(purpose), withoutFile, nullptr, counter);
-    QCOMPARE(describe(withoutFile), describe(withFile));
+    QCOMPARE(describeMap(withoutFile), describeMap(withFile));
     // One entry per line written, and the writer leaves the form as it was.
     QCOMPARE(int(withFile.size()), bytes.count('\n'));
     NetfileFieldMap again;
-    QCOMPARE(written(t2, uchar(purpose), again), bytes);
+    QCOMPARE(writtenRecord(t2, uchar(purpose), again), bytes);
     QVERIFY(!t2.shouldSkipWriteNetfile());
 }
 
@@ -614,41 +559,41 @@ void TestT2Filing::lineMapValues()
     TaxData_T2New ccpc;
     makeResidentCCPC(ccpc);
     NetfileFieldMap map;
-    written(ccpc, 1, map);
-    QCOMPARE(entry(map, "40-1"), QStringLiteral("int 0"));
-    QCOMPARE(entry(map, "10-1"), QStringLiteral("bool true"));
-    QCOMPARE(entry(map, "30-1"), QStringLiteral("bool false"));
-    QCOMPARE(entry(map, "63-1"), QStringLiteral("bool false"));
-    QCOMPARE(entry(map, "300-1"), QStringLiteral("amount 400000.4"));
-    QCOMPARE(entry(map, "311-1"), QStringLiteral("amount 1250.5"));
-    QCOMPARE(entry(map, "331-1"), QStringLiteral("none"));
-    QCOMPARE(entry(map, "285-1"), QStringLiteral("amount 100"));
-    QCOMPARE(entry(map, "287-1"), QStringLiteral("amount 33.33333"));
-    QCOMPARE(entry(map, "956-1"), QStringLiteral("text 6135551234"));
-    QCOMPARE(entry(map, "88-1"), QStringLiteral("int 1"));
-    QCOMPARE(entry(map, "930-1"), QStringLiteral("int 1"));
-    QCOMPARE(entry(map, "272-1"), QStringLiteral("bool true"));
-    QCOMPARE(entry(map, "750-1"), QStringLiteral("text ON"));
-    QCOMPARE(entry(map, "18-1"), QStringLiteral("text K1A0B1"));
+    writtenRecord(ccpc, 1, map);
+    QCOMPARE(mapEntry(map, "40-1"), QStringLiteral("int 0"));
+    QCOMPARE(mapEntry(map, "10-1"), QStringLiteral("bool true"));
+    QCOMPARE(mapEntry(map, "30-1"), QStringLiteral("bool false"));
+    QCOMPARE(mapEntry(map, "63-1"), QStringLiteral("bool false"));
+    QCOMPARE(mapEntry(map, "300-1"), QStringLiteral("amount 400000.4"));
+    QCOMPARE(mapEntry(map, "311-1"), QStringLiteral("amount 1250.5"));
+    QCOMPARE(mapEntry(map, "331-1"), QStringLiteral("none"));
+    QCOMPARE(mapEntry(map, "285-1"), QStringLiteral("amount 100"));
+    QCOMPARE(mapEntry(map, "287-1"), QStringLiteral("amount 33.33333"));
+    QCOMPARE(mapEntry(map, "956-1"), QStringLiteral("text 6135551234"));
+    QCOMPARE(mapEntry(map, "88-1"), QStringLiteral("int 1"));
+    QCOMPARE(mapEntry(map, "930-1"), QStringLiteral("int 1"));
+    QCOMPARE(mapEntry(map, "272-1"), QStringLiteral("bool true"));
+    QCOMPARE(mapEntry(map, "750-1"), QStringLiteral("text ON"));
+    QCOMPARE(mapEntry(map, "18-1"), QStringLiteral("text K1A0B1"));
 
     TaxData_T2New foreign;
     makeNonResident(foreign);
     NetfileFieldMap other;
-    written(foreign, 2, other);
-    QCOMPARE(entry(other, "300-1"), QStringLiteral("amount -12500.5"));
-    QCOMPARE(entry(other, "18-1"), QStringLiteral("text 98101-12345"));
-    QCOMPARE(entry(other, "22-1"), QStringLiteral("text PO Box 77"));
-    QCOMPARE(entry(other, "920-1"), QStringLiteral("text ABCDE"));
-    QCOMPARE(entry(other, "85-1"), QStringLiteral("int 2"));
-    QCOMPARE(entry(other, "957-1"), QStringLiteral("bool false"));
-    QCOMPARE(entry(other, "495-1"), QStringLiteral("text NR"));
-    QCOMPARE(entry(other, "505-1"), QStringLiteral("amount 25000"));
-    QCOMPARE(entry(other, "500-2"), QStringLiteral("amount 1500.75"));
-    QCOMPARE(entry(other, "490-2"), QStringLiteral("text 987654321RC0001"));
-    QCOMPARE(entry(other, "430-1"), QStringLiteral("none"));
-    QCOMPARE(entry(other, "896-1"), QStringLiteral("none"));
-    QCOMPARE(entry(other, "88-1"), QStringLiteral("none"));
-    QCOMPARE(entry(other, "931-1"), QStringLiteral("none"));
+    writtenRecord(foreign, 2, other);
+    QCOMPARE(mapEntry(other, "300-1"), QStringLiteral("amount -12500.5"));
+    QCOMPARE(mapEntry(other, "18-1"), QStringLiteral("text 98101-12345"));
+    QCOMPARE(mapEntry(other, "22-1"), QStringLiteral("text PO Box 77"));
+    QCOMPARE(mapEntry(other, "920-1"), QStringLiteral("text ABCDE"));
+    QCOMPARE(mapEntry(other, "85-1"), QStringLiteral("int 2"));
+    QCOMPARE(mapEntry(other, "957-1"), QStringLiteral("bool false"));
+    QCOMPARE(mapEntry(other, "495-1"), QStringLiteral("text NR"));
+    QCOMPARE(mapEntry(other, "505-1"), QStringLiteral("amount 25000"));
+    QCOMPARE(mapEntry(other, "500-2"), QStringLiteral("amount 1500.75"));
+    QCOMPARE(mapEntry(other, "490-2"), QStringLiteral("text 987654321RC0001"));
+    QCOMPARE(mapEntry(other, "430-1"), QStringLiteral("none"));
+    QCOMPARE(mapEntry(other, "896-1"), QStringLiteral("none"));
+    QCOMPARE(mapEntry(other, "88-1"), QStringLiteral("none"));
+    QCOMPARE(mapEntry(other, "931-1"), QStringLiteral("none"));
 }
 
 void TestT2Filing::amountsAndRows_data()
@@ -674,7 +619,7 @@ void TestT2Filing::amountsAndRows()
     t2.fld_ActivityPercent2.m_value = 0.0005;
     t2.fld_Line894.m_value = 2;
     NetfileFieldMap map;
-    const QByteArray bytes = written(t2, 0, map);
+    const QByteArray bytes = writtenRecord(t2, 0, map);
     // Net income is always there; other zero amounts are left out.
     QVERIFY(bytes.contains("\n3000\n"));
     QVERIFY(!bytes.contains("\n285"));
