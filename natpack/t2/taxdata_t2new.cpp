@@ -167,7 +167,8 @@ double TaxData_T2New::toFunctionalCurrency(double dollars) const
 bool TaxData_T2New::hasFunctionalCurrency() const
 {
     // Index 0 is no election; a stored index past the currency list is none.
-    return fld_iCurrency.m_value >= 1 && isCodeIndexInRange(fld_iCurrency.m_value, int(std::size(Global_Currency_Info)));
+    return fld_iCurrency.m_value >= 1 &&
+           isCodeIndexInRange(fld_iCurrency.m_value, int(std::size(Global_Currency_Info)));
 }
 
 // ---- archive, roll-over and import
@@ -908,7 +909,8 @@ int TaxData_T2New::Validate(unsigned char, std::list<CString> &messages)
     if (unanswered(fld_ResidentCAN)) {
         addText("Answer whether the coporation is a resident of Canada at field 080.");
     } else if (fld_ResidentCAN.m_value == 1) {
-        if (fld_iResidentCountry.m_value <= 1 || !isCodeIndexInRange(fld_iResidentCountry.m_value, Global_Countries_Num))
+        if (fld_iResidentCountry.m_value <= 1 ||
+            !isCodeIndexInRange(fld_iResidentCountry.m_value, Global_Countries_Num))
             addText("The coporation resident country name is empty or invalid at field 081.");
         if (unanswered(fld_ClaimTaxExempt))
             addText("Answer whether non-resident corporation claims tax exempt at field 082.");
