@@ -246,6 +246,8 @@ private slots:
     void lineMapValues();
     void amountsAndRows_data();
     void amountsAndRows();
+    void addressCodes_data();
+    void addressCodes();
 
     void envelope();
     void eligibility_data();
@@ -480,6 +482,18 @@ void TestT2Filing::residentCCPCRecord()
         "70035888", "750ON", "76012000", "77047888", "84050000", "89050000", "8941", "8962",
     });
     QCOMPARE(writtenRecord(t2, 1, map), expected);
+
+    // The framework opens the record with the T2's filing code.
+    NetfileGenObjParamStruct params;
+    params.file = std::tmpfile();
+    QVERIFY(params.file);
+    t2.WriteNetfileHeaderForForm(&params);
+    std::fflush(params.file);
+    std::rewind(params.file);
+    char header[16] = {};
+    QCOMPARE(std::fread(header, 1, sizeof header, params.file), size_t(6));
+    std::fclose(params.file);
+    QCOMPARE(QByteArray(header), QByteArray("200\x1D" "1\n"));
 }
 
 void TestT2Filing::nonResidentRecord()
@@ -627,6 +641,50 @@ void TestT2Filing::amountsAndRows()
     QVERIFY(!bytes.contains("\n287"));
     QVERIFY(bytes.endsWith(line + "8943\n"));
     QVERIFY(!bytes.contains('\r'));
+}
+
+void TestT2Filing::addressCodes_data()
+{
+    QTest::addColumn<int>("country");
+    QTest::addColumn<int>("province");
+    QTest::addColumn<QString>("postcode");
+    QTest::addColumn<QByteArray>("lines");
+
+    QTest::newRow("Canada") << 1 << 9 << "k1a 0b1" << QByteArray("016ON\n017CA\n018K1A0B1\n");
+    QTest::newRow("Canada, no province") << 1 << 0 << "K1A0B1" << QByteArray("016N/A\n017CA\n018K1A0B1\n");
+    QTest::newRow("Canada, province past the table") << 1 << 99 << "K1A0B1" << QByteArray("017CA\n018K1A0B1\n");
+    QTest::newRow("United States") << 2 << 56 << "98101-12345" << QByteArray("016WA\n017US\n01898101-12\n");
+    QTest::newRow("state past the table") << 2 << 60 << "98101" << QByteArray("017US\n01898101\n");
+    QTest::newRow("United Kingdom") << 16 << 3 << "SW1A 1AA" << QByteArray("017GB\n018SW1A 1AA\n");
+    QTest::newRow("no country") << 0 << 3 << "12345" << QByteArray("01812345\n");
+    QTest::newRow("country past the table") << 300 << 3 << "12345" << QByteArray("01812345\n");
+    QTest::newRow("negative country") << -4 << 3 << "" << QByteArray();
+}
+
+void TestT2Filing::addressCodes()
+{
+    QFETCH(int, country);
+    QFETCH(int, province);
+    QFETCH(QString, postcode);
+    QFETCH(QByteArray, lines);
+
+    TaxData_T2New t2;
+    t2.fld_HeadOfficeChanged.m_value = 0;
+    t2.fld_iHeadOfficeCountry.m_value = country;
+    t2.fld_HeadOfficeProv.m_value = province;
+    t2.fld_HeadOfficePostcode.m_value = CString(postcode);
+    NetfileFieldMap map;
+    const QByteArray bytes = writtenRecord(t2, 1, map);
+    // The head office block lies between its line 010 and line 020.
+    const int from = bytes.indexOf("\n0101\n") + 6;
+    const int to = bytes.indexOf("\n0202\n", from - 1) + 1;
+    QCOMPARE(bytes.mid(from, to - from), lines);
+
+    // The calculation fills the codes the same way, from a table row or not at all.
+    t2.CalculateBeforeLine400();
+    const QByteArray province016 = lines.startsWith("016") ? lines.mid(3, lines.indexOf('\n') - 3) : QByteArray();
+    QCOMPARE(t2.fld_HeadOfficeProv_Print.m_value.m_str.toLatin1(), province016 == "N/A" ? QByteArray() : province016);
+    QVERIFY(t2.fld_iHeadOfficeCountry.m_value >= 0);
 }
 
 void TestT2Filing::envelope()
