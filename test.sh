@@ -11,8 +11,9 @@ ctest --test-dir "$QUORVIN_ROOT/build" --output-on-failure -j"$(quorvin_jobs)"
 # The file readers' fuzz targets, for a bounded number of runs, when clang is here.
 if [ -f "$QUORVIN_ROOT/fuzz/CMakeLists.txt" ] && command -v clang++ >/dev/null; then
   QUORVIN_FUZZ_RUNS="${QUORVIN_FUZZ_RUNS:-20000}"
-  quorvin_build "$QUORVIN_ROOT/build-fuzz" -DCMAKE_CXX_COMPILER=clang++ \
+  cmake -S "$QUORVIN_ROOT" -B "$QUORVIN_ROOT/build-fuzz" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
     -DQUORVIN_FUZZ=ON -DQUORVIN_TESTS=OFF -DQUORVIN_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake --build "$QUORVIN_ROOT/build-fuzz" -j"$(quorvin_jobs)" --target fuzz_all
   for f in "$QUORVIN_ROOT"/build-fuzz/bin/fuzz_*; do
     [ -x "$f" ] || continue
     name="$(basename "$f")"

@@ -40,8 +40,30 @@ function(quorvin_add_tests module)
   endforeach()
 endfunction()
 
+# quorvin_needs_plugins(TARGET...): the targets load the provincial plug-ins
+# from the folder they run in, so the plug-ins are built first.
+function(quorvin_needs_plugins)
+  foreach(target ${ARGN})
+    foreach(code 01 02 03 04 05 06 07 08 09 10 11 12 13)
+      if(TARGET Regionpack${code})
+        add_dependencies(${target} Regionpack${code})
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+
 # With Ninja, a header added to an existing build is not seen by AUTOMOC
 # until its stamp is gone; each configure (re-run when a glob changes) drops it.
 function(quorvin_refresh_autogen target)
   file(REMOVE "${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp")
 endfunction()
+
+# The fuzz build instruments everything it compiles, libraries and plug-ins
+# included, so the targets under fuzz/ see faults wherever they happen.
+if(QUORVIN_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "QUORVIN_FUZZ needs clang (-DCMAKE_CXX_COMPILER=clang++)")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()

@@ -195,10 +195,12 @@ QNetworkReply *QWebClient::sendPost(const QNetworkRequest &request, const QByteA
 
 bool QWebClient::waitForReply()
 {
+    m_bTimedOut = false;
     if (m_pNetReply && !m_pNetReply->isFinished()) {
         QEventLoop loop;
         QTimer timer;
         timer.setSingleShot(true);
+        timer.setTimerType(Qt::PreciseTimer);
         connect(m_pNetReply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
         connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
         timer.start(m_nTimeoutMs);
@@ -210,6 +212,7 @@ bool QWebClient::waitForReply()
     }
     if (m_pNetReply->isFinished())
         return true;
+    m_bTimedOut = true;
     m_strLastError = QStringLiteral("timed out after %1 ms").arg(m_nTimeoutMs);
     qInfo() << "Network timeout:" << m_strLastError << urlText();
     m_pNetReply->abort();

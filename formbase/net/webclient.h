@@ -63,6 +63,9 @@ public:
     // which tests shorten.
     void setTimeoutMs(int ms) { m_nTimeoutMs = ms; }
     int timeoutMs() const { return m_nTimeoutMs; }
+    // The last call ended because no complete reply came within the limit.
+    bool hasTimedOut() const { return m_bTimedOut; }
+    const QString &lastError() const { return m_strLastError; }
     static void setDefaultTimeoutMs(int ms);
     static int defaultTimeoutMs();
 
@@ -99,6 +102,7 @@ private:
     QDataStream *m_pDownloadStream = nullptr;
     QString m_strLastError;
     int m_nTimeoutMs;
+    bool m_bTimedOut = false;
 };
 
 #endif

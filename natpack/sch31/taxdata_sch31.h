@@ -4,6 +4,8 @@
 #include "natpack_global.h"
 #include "forms/formheaders.h"
 
+#include <QDate>
+
 // Schedule 31, investment tax credit.
 class NATPACK_EXPORT TaxData_Sch31 : public CTaxDataBase01
 {
@@ -50,6 +52,8 @@ public:
     bool bIsCCPC;
     bool bHasSch49;
     double dT661Line557;
+    QDate taxYearStart;
+    QDate taxYearEnd;
 };
 
 #endif
