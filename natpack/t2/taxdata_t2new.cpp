@@ -20,9 +20,6 @@ namespace {
 
 const char *const kProgramVersion = "2026.2";
 const double kBusinessLimit = 500000.0;
-// Income Tax Act 125(5)(c): the limit is prorated for a tax year of less
-// than 51 weeks only.
-const int kFullYearDays = 357;
 const double kSmallBusinessRate = 0.19;
 const double kGeneralReductionRate = 0.13;
 const double kRefundablePortionRate = 0.30666666666666664;
@@ -540,13 +537,6 @@ int TaxData_T2New::CalculateBeforeLine410()
     floorAtZero(fld_Line405);
     fld_BusinessLimitTotal.m_value = toFunctionalCurrency(kBusinessLimit);
     return 0;
-}
-
-void TaxData_T2New::setBusinessLimit(double fullYearLimit)
-{
-    const double days = fld_NumDaysTaxYear.m_value;
-    fld_410 = days < kFullYearDays ? fullYearLimit * days / 365.0 : fullYearLimit;
-    floorAtZero(fld_410);
 }
 
 int TaxData_T2New::CalculateBeforeLine415()

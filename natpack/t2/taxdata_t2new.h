@@ -466,11 +466,6 @@ public:
     // Calculation steps, called by the whole-return calculation in this order.
     int CalculateBeforeLine400();
     int CalculateBeforeLine410();
-    // Line 410 from the full-year limit (fld_BusinessLimitTotal or this
-    // corporation's share on Schedule 23), prorated by days for a tax year of
-    // fewer than 357 days; called by the whole-return calculation between
-    // CalculateBeforeLine410 and CalculateBeforeLine415.
-    void setBusinessLimit(double fullYearLimit);
     int CalculateBeforeLine415();
     int CalculateBeforePage5();
     int CalculateBeforeSummary();
