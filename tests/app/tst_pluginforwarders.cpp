@@ -3,6 +3,7 @@
 #include "document/individualtaxdata.h"
 #include "document/t2allprovtaxmgr.h"
 #include "msgrecorder.h"
+#include "t2/taxdata_t2new.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -112,6 +113,10 @@ void TestPluginForwarders::filingChecksAskTheRightManagers()
     QCOMPARE(holder->IsEligibleForPurpose(2, &message), 7);
     QCOMPARE(message.m_str, QStringLiteral("ON refuses"));
     message.Empty();
+    // The forms answer first; a T2 with its business number has no objection.
+    auto *t2 = dynamic_cast<TaxData_T2New *>(doc.getFormData(ENUMTYPE_FORM(1), false));
+    QVERIFY(t2);
+    t2->fld_BN1.m_value = "123456782";
     QCOMPARE(doc.IsEligibleForPurpose(2, &message), 7);
     QCOMPARE(message.m_str, QStringLiteral("ON refuses"));
 
