@@ -3,14 +3,11 @@
 // for between two keystrokes.
 #include "benchreturn.h"
 
-#include "core/fields.h"
 #include "document/individualtaxdata.h"
 #include "forms/taxdataform.h"
-#include "widgets/msgdialogs.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 
 #include <memory>
 
@@ -57,13 +54,5 @@ BENCHMARK(BM_ValidateReturn)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv); // the plug-ins are found next to the program
-    CFloatField::p_for_quorvin = true;
-    setMsgSink([](const MsgRequest &) { return int(QMessageBox::Ok); });
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

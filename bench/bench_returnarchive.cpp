@@ -5,12 +5,10 @@
 #include "core/mydatastream.h"
 #include "document/individualtaxdata.h"
 #include "forms/taxdataform.h"
-#include "widgets/msgdialogs.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
-#include <QCoreApplication>
 
 #include <memory>
 
@@ -65,12 +63,5 @@ BENCHMARK(BM_LoadReturn)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv); // the plug-ins are found next to the program
-    setMsgSink([](const MsgRequest &) { return int(QMessageBox::Ok); });
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

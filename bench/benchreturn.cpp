@@ -3,6 +3,11 @@
 #include "core/datefields.h"
 #include "core/fields.h"
 #include "forms/taxdataform.h"
+#include "widgets/msgdialogs.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
 
 void fillFields(CTaxData_Form &form)
 {
@@ -38,4 +43,17 @@ std::unique_ptr<IndividualTaxData> largeReturn()
     for (STRUCT_GIFI_ENTRY *e : doc->m_gifiList)
         fillFields(*e->data);
     return doc;
+}
+
+int runBenchmarks(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    CFloatField::p_for_quorvin = true;
+    setMsgSink([](const MsgRequest &) { return int(QMessageBox::Ok); });
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }

@@ -12,4 +12,8 @@ std::unique_ptr<IndividualTaxData> largeReturn();
 // Distinct, non-default values in every field of the form.
 void fillFields(CTaxData_Form &form);
 
+// The benchmark program's main: the plug-ins are found next to it, message
+// boxes are answered at once and amounts are whole dollars, as in the program.
+int runBenchmarks(int argc, char **argv);
+
 #endif

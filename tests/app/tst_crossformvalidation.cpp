@@ -1,5 +1,6 @@
 #include "msgrecorder.h"
-#include "recordingplugins.h"
+#include "pluginstandins.h"
+#include "returnbuilders.h"
 #include "returnfixture.h"
 
 #include "document/individualtaxdata.h"
@@ -15,42 +16,12 @@ namespace {
 
 typedef std::function<void(IndividualTaxData &)> SetUp;
 
-TaxData_T2New &t2Of(IndividualTaxData &doc)
-{
-    return *doc.form<TaxData_T2New>(FORM_T2);
-}
-
-template <typename Form>
-Form &formOf(IndividualTaxData &doc, ENUMTYPE_FORM type)
-{
-    auto *form = doc.form<Form>(type);
-    if (!form)
-        form = dynamic_cast<Form *>(doc.getFormData(type, true));
-    Q_ASSERT(form);
-    return *form;
-}
-
-void appendForm(IndividualTaxData &doc, ENUMTYPE_FORM type, CTaxData_Form *form)
-{
-    auto *entry = new STRUCT_TAXFORM_ENTRY;
-    entry->id = 9000 + doc.m_formList.size();
-    entry->formType = type;
-    entry->data = form;
-    doc.m_formList.append(entry);
-}
-
 // A return that no cross-form rule objects to: an inactive Alberta
 // resident, neither new nor amalgamated nor wound up.
 std::unique_ptr<IndividualTaxData> quietReturn()
 {
-    std::unique_ptr<IndividualTaxData> doc(new IndividualTaxData);
-    doc->createProvincialManagers();
-    doc->AddForm(FORM_T2, false, 0);
+    std::unique_ptr<IndividualTaxData> doc = newT2Return();
     TaxData_T2New &t2 = t2Of(*doc);
-    t2.fld_BN1.m_value = "123456789";
-    t2.fld_BN2.m_value = "0001";
-    t2.fld_EndDate.m_date = QDate(2026, 12, 31);
-    t2.fld_CorpType.m_value = 0;
     t2.fld_ResidentCAN.m_value = 0;
     t2.fld_Inactive.m_value = 0;
     t2.fld_Line750.m_value = PROVINCE_AB;
@@ -58,14 +29,6 @@ std::unique_ptr<IndividualTaxData> quietReturn()
     t2.fld_FirstYearAmaiga.m_value = 1;
     t2.fld_WindupSection88.m_value = 1;
     return doc;
-}
-
-QStringList texts(const std::list<CString> &messages)
-{
-    QStringList list;
-    for (const CString &m : messages)
-        list << m.m_str;
-    return list;
 }
 
 QStringList crossFormMessages(const ValidationGroups &groups)
@@ -346,9 +309,7 @@ void TestCrossFormValidation::initTestCase()
 
 void TestCrossFormValidation::crossFormRules_data()
 {
-    QTest::addColumn<int>("index");
-    for (size_t i = 0; i < ruleCases().size(); ++i)
-        QTest::newRow(ruleCases()[i].name) << int(i);
+    addCaseRows(ruleCases());
 }
 
 void TestCrossFormValidation::crossFormRules()
@@ -444,10 +405,7 @@ void TestCrossFormValidation::formGroupsAndCount()
     appendForm(*doc, ENUMTYPE_FORM(250), new ReportingForm(250, {QStringLiteral("outside")}, 1));
     t2Of(*doc).fld_ResidentCAN.m_value = 1; // one cross-form message
     auto addGIFI = [&doc](ENUMTYPE_GIFI type, QStringList messages, int answer) {
-        auto *entry = new STRUCT_GIFI_ENTRY;
-        entry->gifiType = type;
-        entry->data = new ReportingForm(1, std::move(messages), answer);
-        doc->m_gifiList.append(entry);
+        appendGIFI(*doc, type, new ReportingForm(1, std::move(messages), answer));
     };
     addGIFI(GIFI_BALANCE, {QStringLiteral("g1")}, 1);
     addGIFI(GIFI_BALANCE_PRIORYEAR, {QStringLiteral("prior year")}, 1);

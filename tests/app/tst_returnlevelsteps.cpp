@@ -1,3 +1,4 @@
+#include "returnbuilders.h"
 #include "returnfixture.h"
 
 #include "document/documenthost.h"
@@ -10,65 +11,12 @@
 
 namespace {
 
-TaxData_T2New &t2Of(IndividualTaxData &doc)
-{
-    return *doc.form<TaxData_T2New>(FORM_T2);
-}
-
-template <typename Form>
-Form &formOf(IndividualTaxData &doc, ENUMTYPE_FORM type)
-{
-    auto *form = doc.form<Form>(type);
-    if (!form)
-        form = dynamic_cast<Form *>(doc.getFormData(type, true));
-    Q_ASSERT(form);
-    return *form;
-}
-
-template <typename Form>
-Form &addCopy(IndividualTaxData &doc, ENUMTYPE_FORM type)
-{
-    return *dynamic_cast<Form *>(doc.FindForm(type, 0, true)->data);
-}
-
-void appendForm(IndividualTaxData &doc, ENUMTYPE_FORM type, CTaxData_Form *form)
-{
-    auto *entry = new STRUCT_TAXFORM_ENTRY;
-    entry->id = 9000 + doc.m_formList.size();
-    entry->formType = type;
-    entry->data = form;
-    doc.m_formList.append(entry);
-}
-
-std::unique_ptr<IndividualTaxData> newT2Return()
-{
-    std::unique_ptr<IndividualTaxData> doc(new IndividualTaxData);
-    doc->createProvincialManagers();
-    doc->AddForm(FORM_T2, false, 0);
-    TaxData_T2New &t2 = t2Of(*doc);
-    t2.fld_CorpName2.m_value = "Maple Leaf Ltd";
-    t2.fld_BN1.m_value = "123456789";
-    t2.fld_BN2.m_value = "0001";
-    t2.fld_StartDate.m_date = QDate(2026, 1, 1);
-    t2.fld_EndDate.m_date = QDate(2026, 12, 31);
-    t2.fld_CorpType.m_value = 0;
-    return doc;
-}
-
 int box(IndividualTaxData &doc, const char *name)
 {
     for (CField *f : t2Of(doc).m_fields)
         if (f->m_name == name)
             return dynamic_cast<CBoolField *>(f)->m_value;
     return -1;
-}
-
-int countOf(IndividualTaxData &doc, ENUMTYPE_FORM type)
-{
-    int n = 0;
-    for (const STRUCT_TAXFORM_ENTRY *e : qAsConst(doc.m_formList))
-        n += e->formType == type;
-    return n;
 }
 
 } // namespace
