@@ -478,6 +478,7 @@ private slots:
     void signsOfCarriedAmounts();
     void userOverridesSurvive_data();
     void userOverridesSurvive();
+    void userOverridesAgainstEveryWrite();
     void provincialTotalSign_data();
     void provincialTotalSign();
     void copiedAndAssignedTransfers();
@@ -826,6 +827,30 @@ void TestCalculationDriver::userOverridesSurvive()
         } else {
             QVERIFY2(after != typed, "the calculation did not take the amount over");
         }
+    }
+}
+
+// The writes that come besides the main transfer leave a ticked box's amount
+// alone too.
+void TestCalculationDriver::userOverridesAgainstEveryWrite()
+{
+    for (const bool ticked : {true, false}) {
+        std::unique_ptr<IndividualTaxData> doc = newT2Return();
+        auto &sch7 = formOf<TaxData_Sch7>(*doc, FORM_SCH7);
+        sch7.fld_ws_bFirstAfter2018.m_value = 1;
+        sch7.fld_744.m_value = 9000.0; // more than the user's line 417
+        sch7.fld_page1_062.m_value = 62.0; // no Schedule 3: cleared unless kept
+        sch7.fld_ws_overwrite_page1_062.m_value = ticked;
+        TaxData_T2New &t2 = t2Of(*doc);
+        t2.fld_417.m_value = 417.0;
+        t2.fld_overwrite_417.m_value = ticked;
+
+        doc->Calculate(nullptr);
+
+        QCOMPARE(t2.fld_417.m_value, ticked ? 417.0 : 9000.0);
+        QCOMPARE(sch7.fld_page1_062.m_value, ticked ? 62.0 : 0.0);
+        QCOMPARE(t2.fld_overwrite_417.m_value, int(ticked));
+        QCOMPARE(sch7.fld_ws_overwrite_page1_062.m_value, int(ticked));
     }
 }
 
