@@ -172,8 +172,8 @@ public:
     // number of cross-form messages.
     int CollectValidationErrors(unsigned char purpose, ValidationGroups &formGroups);
     // The T1135 only; the number of its messages.
-    int ValidateOneForm(unsigned char purpose, ENUMTYPE_FORM formType, ValidationGroups &formGroups);
-    int ValidateOneForm(unsigned char purpose, ENUMTYPE_FORM formType, CString &text, ValidationGroups &formGroups);
+    int ValidateOneForm(unsigned char purpose, int formType, ValidationGroups &formGroups);
+    int ValidateOneForm(unsigned char purpose, int formType, CString &text, ValidationGroups &formGroups);
     void CheckAttachedScheduleBoxes(std::list<CString> &messages);
     // The notices before a filing or a bar-code print, each to be accepted;
     // false at the first one declined.

@@ -1,3 +1,5 @@
+#include "pluginstandins.h"
+#include "returnbuilders.h"
 #include "returnfixture.h"
 
 #include "document/individualtaxdata.h"
@@ -31,14 +33,6 @@ FakeLog fakeLog(int province)
     return log;
 }
 
-QStringList texts(const std::list<CString> &messages)
-{
-    QStringList list;
-    for (const CString &m : messages)
-        list << m.m_str;
-    return list;
-}
-
 } // namespace
 
 // Alberta's and Ontario's plug-ins are stand-ins that answer each call in a
@@ -61,15 +55,9 @@ private:
 
 void TestPluginForwarders::initTestCase()
 {
-    const QDir bin(QCoreApplication::applicationDirPath());
     const QDir fakes(QStringLiteral(FAKE_PLUGIN_DIR));
-    const QDir folder(m_folder.path());
-    for (const QString &name : bin.entryList({QStringLiteral("libRegionpack*.so")}, QDir::Files)) {
-        const bool fake = fakes.exists(name);
-        QVERIFY(QFile::copy((fake ? fakes : bin).filePath(name), folder.filePath(name)));
-    }
     QVERIFY(fakes.exists(QStringLiteral("libRegionpack09.so")) && fakes.exists(QStringLiteral("libRegionpack06.so")));
-    T2AllProvTaxMgr::setPluginFolder(m_folder.path());
+    QVERIFY(installPluginsWithStandIns(m_folder.path(), fakes.path()));
 }
 
 void TestPluginForwarders::summaryTextsAreJoined()
