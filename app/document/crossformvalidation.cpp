@@ -298,13 +298,12 @@ void IndividualTaxData::CheckAttachedScheduleBoxes(std::list<CString> &messages)
     }
 }
 
-int IndividualTaxData::ValidateOneForm(unsigned char purpose, ENUMTYPE_FORM formType, ValidationGroups &formGroups)
+int IndividualTaxData::ValidateOneForm(unsigned char purpose, int formType, ValidationGroups &formGroups)
 {
     return formType == FORM_T1135 ? ValidateT1135(purpose, formGroups) : 0;
 }
 
-int IndividualTaxData::ValidateOneForm(unsigned char purpose, ENUMTYPE_FORM formType, CString &,
-                                       ValidationGroups &formGroups)
+int IndividualTaxData::ValidateOneForm(unsigned char purpose, int formType, CString &, ValidationGroups &formGroups)
 {
     return ValidateOneForm(purpose, formType, formGroups);
 }

@@ -22,6 +22,8 @@ class CTaxData_Form;
 class MyDataStream;
 class T2AllProvTaxMgr;
 class TaxData_TaxNote;
+struct STRUCT_IMPORT_LASTYEAR_PARAM;
+struct T2FileInfoStruct;
 
 // The archive version the program writes, and the first it refuses.
 const quint32 RETURN_ARCHIVE_VERSION = 66041;
@@ -109,6 +111,18 @@ public:
     static CString GetRefundOrBalanceText(const IndividualTaxData &doc);
     static void GetFormEntryCaption(STRUCT_TAXFORM_ENTRY *entry, QString &out);
 
+    // ---- new returns from last year's return and from a filing file
+    // Turns a return loaded from last year's file into this year's, in
+    // place; no calculation. Nothing happens without a T2 return.
+    void ImportLastYear(const STRUCT_IMPORT_LASTYEAR_PARAM &param);
+    // Fills this new, empty document from a parsed filing file and calculates
+    // it; the number of records that reached a form or GIFI schedule. A
+    // record of a form the program does not keep is passed over.
+    int FillFromCorFile(bool asPriorYear, const T2FileInfoStruct &info, void *unused);
+    // The form or GIFI schedule that takes one record, made when needed; null
+    // for a code no form answers to.
+    CTaxData_Form *getFormForCorRecord(bool asPriorYear, int code, int occurrence);
+
     // ---- archive
     // Writes on a writable stream, reads on a readable one (into a new,
     // empty document). 0, LOAD_NOT_A_RETURN (also for a damaged file),
@@ -158,8 +172,8 @@ public:
     // number of cross-form messages.
     int CollectValidationErrors(unsigned char purpose, ValidationGroups &formGroups);
     // The T1135 only; the number of its messages.
-    int ValidateOneForm(unsigned char purpose, ENUMTYPE_FORM formType, ValidationGroups &formGroups);
-    int ValidateOneForm(unsigned char purpose, ENUMTYPE_FORM formType, CString &text, ValidationGroups &formGroups);
+    int ValidateOneForm(unsigned char purpose, int formType, ValidationGroups &formGroups);
+    int ValidateOneForm(unsigned char purpose, int formType, CString &text, ValidationGroups &formGroups);
     void CheckAttachedScheduleBoxes(std::list<CString> &messages);
     // The notices before a filing or a bar-code print, each to be accepted;
     // false at the first one declined.

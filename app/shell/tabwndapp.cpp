@@ -2,6 +2,8 @@
 
 #include "shell/messageloader.h"
 
+#include "document/documenthost.h"
+
 #include "core/fields.h"
 #include "util/filehelpers.h"
 #include "widgets/lineedits.h"
@@ -19,6 +21,30 @@ TabWndApp *g_app = nullptr;
 // The per-user data folders of each version stand side by side under this name.
 const char kAppDataName[] = "Quorvin_v2026_2";
 const char kConfigFileName[] = "gr_path.ini";
+
+// The return documents read the settings they need through the host, always
+// as they stand at the time.
+void connectDocumentHost(TabWndApp &app)
+{
+    const CT2AppConfig &c = app.config;
+    DocumentHost host;
+    host.efileNumber = [&c] { return c.BusinessEFileNum; };
+    host.preparerName = [&c] { return c.BusinessName; };
+    host.representativeId = [&c] { return c.RepID; };
+    host.softwareCode = [&c] { return c.T2SoftwareCode; };
+    host.businessPhone = [&c] { return c.BusinessPhone; };
+    host.businessAddr = [&c] { return c.BusinessAddr; };
+    host.businessCity = [&c] { return c.BusinessCity; };
+    host.businessProv = [&c] { return c.BusinessProv; };
+    host.businessPostcode = [&c] { return c.BusinessPostcode; };
+    host.setBusy = [](bool busy) {
+        if (busy)
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QGuiApplication::restoreOverrideCursor();
+    };
+    setDocumentHost(host);
+}
 
 } // namespace
 
@@ -50,6 +76,8 @@ TabWndApp::TabWndApp(int &argc, char **argv)
 TabWndApp::~TabWndApp()
 {
     saveWindowSettings();
+    // The host reads this object's settings.
+    setDocumentHost(DocumentHost());
     if (g_app == this)
         g_app = nullptr;
 }
@@ -98,6 +126,7 @@ int TabWndApp::init()
     readSettings();
     readConfigFile(programFolder.m_str + pathSeparator + QString::fromLatin1(kConfigFileName));
     config.applyModeDefaults();
+    connectDocumentHost(*this);
     makeFolderExists(config.RetPath);
     writeLog("check 90");
     MessageLoader::instance()->loadFile(QStringLiteral("app_msgs01.xml"));

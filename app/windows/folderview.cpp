@@ -175,7 +175,7 @@ QTreeWidgetItem *FolderView::getSelectedItem() const
 
 CTaxData_Form *FolderView::getSelectedData(ENUMTYPE_FROM *category) const
 {
-    ENUMTYPE_FROM found = FROM_NOTHING;
+    ENUMTYPE_FROM found = FROM_NONE;
     CTaxData_Form *data = nullptr;
     QTreeWidgetItem *item = getSelectedItem();
     QTreeWidgetItem *parent = item ? item->parent() : nullptr;

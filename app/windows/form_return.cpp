@@ -392,7 +392,7 @@ void Form_Return::removeSelectedItem()
     if (!doc)
         return;
     FolderView *tree = ui->treeFolderView;
-    ENUMTYPE_FROM category = FROM_NOTHING;
+    ENUMTYPE_FROM category = FROM_NONE;
     CTaxData_Form *data = tree->getSelectedData(&category);
     QTreeWidgetItem *item = tree->getSelectedItem();
     if (!item || !data)

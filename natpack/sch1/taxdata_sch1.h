@@ -184,6 +184,10 @@ public:
     // The totals and line 300 of the T2 return (fld_T2_300) from the lines
     // the user and the whole-return calculation filled in.
     int Calculate();
+    // The detail rows of other additions and deductions: each filled row
+    // needs its description and its amount, in the filing set.
+    int Validate(unsigned char purpose, std::list<CString> &messages) override;
+    void WriteNetfile(unsigned char purpose, NetfileFieldMap &fieldMap, FILE *file, int &counter) override;
 
     TAXDATA_SCH1_FIELDS(QV_FIELD_MEMBER)
 

@@ -1,4 +1,5 @@
-#include "recordingplugins.h"
+#include "pluginstandins.h"
+#include "returnbuilders.h"
 #include "returnfixture.h"
 
 #include "document/documenthost.h"
@@ -18,10 +19,6 @@ namespace {
 // A value no calculation writes: a target still holding it was not written.
 const double kUnset = 987654.25;
 const char kUnsetText[] = "UNSET";
-
-const char kName[] = "Maple Leaf Ltd";
-const char kBN1[] = "123456789";
-const char kBN2[] = "0001";
 
 typedef std::function<CTaxData_Form *(IndividualTaxData &)> Where;
 
@@ -44,13 +41,10 @@ struct Probe {
     std::function<bool(IndividualTaxData &)> written;
 };
 
-template <typename Form, typename Owner, typename Value>
-Probe probe(double position, const char *label, Where where, Value Owner::*member, Value unset)
+// Watches the value that target finds (null while its form is absent).
+template <typename Value>
+Probe watch(double position, const char *label, std::function<Value *(IndividualTaxData &)> target, Value unset)
 {
-    auto target = [where, member](IndividualTaxData &doc) -> Value * {
-        auto *form = dynamic_cast<Form *>(where(doc));
-        return form ? &(form->*member) : nullptr;
-    };
     return {position, QString::fromLatin1(label),
             [target, unset](IndividualTaxData &doc) {
                 if (Value *v = target(doc))
@@ -62,58 +56,42 @@ Probe probe(double position, const char *label, Where where, Value Owner::*membe
             }};
 }
 
+// A data member of the form, or a field's value (the member of a member).
+template <typename Form, typename Owner, typename Value>
+Probe probe(double position, const char *label, Where where, Value Owner::*member, Value unset)
+{
+    return watch<Value>(position, label, [where, member](IndividualTaxData &doc) -> Value * {
+        auto *form = dynamic_cast<Form *>(where(doc));
+        return form ? &(form->*member) : nullptr;
+    }, unset);
+}
+
+template <typename Form, typename Owner, typename Field, typename Value>
+Probe fieldProbe(double position, const char *label, Where where, Field Owner::*field, Value Field::*value,
+                 Value unset)
+{
+    return watch<Value>(position, label, [where, field, value](IndividualTaxData &doc) -> Value * {
+        auto *form = dynamic_cast<Form *>(where(doc));
+        return form ? &(form->*field.*value) : nullptr;
+    }, unset);
+}
+
 template <typename Form, typename Owner>
 Probe amount(double position, const char *label, Where where, CFloatField Owner::*field)
 {
-    auto target = [where, field](IndividualTaxData &doc) -> CFloatField * {
-        auto *form = dynamic_cast<Form *>(where(doc));
-        return form ? &(form->*field) : nullptr;
-    };
-    return {position, QString::fromLatin1(label),
-            [target](IndividualTaxData &doc) {
-                if (CFloatField *f = target(doc))
-                    f->m_value = kUnset;
-            },
-            [target](IndividualTaxData &doc) {
-                CFloatField *f = target(doc);
-                return f && f->m_value != kUnset;
-            }};
+    return fieldProbe<Form>(position, label, where, field, &CFloatField::m_value, kUnset);
 }
 
 template <typename Form, typename Owner>
 Probe text(double position, const char *label, Where where, CStringField Owner::*field)
 {
-    auto target = [where, field](IndividualTaxData &doc) -> CStringField * {
-        auto *form = dynamic_cast<Form *>(where(doc));
-        return form ? &(form->*field) : nullptr;
-    };
-    return {position, QString::fromLatin1(label),
-            [target](IndividualTaxData &doc) {
-                if (CStringField *f = target(doc))
-                    f->m_value = CString(kUnsetText);
-            },
-            [target](IndividualTaxData &doc) {
-                CStringField *f = target(doc);
-                return f && f->m_value != CString(kUnsetText);
-            }};
+    return fieldProbe<Form>(position, label, where, field, &CStringField::m_value, CString(kUnsetText));
 }
 
 template <typename Form, typename Owner>
 Probe box(double position, const char *label, Where where, CBoolField Owner::*field)
 {
-    auto target = [where, field](IndividualTaxData &doc) -> CBoolField * {
-        auto *form = dynamic_cast<Form *>(where(doc));
-        return form ? &(form->*field) : nullptr;
-    };
-    return {position, QString::fromLatin1(label),
-            [target](IndividualTaxData &doc) {
-                if (CBoolField *f = target(doc))
-                    f->m_value = 7;
-            },
-            [target](IndividualTaxData &doc) {
-                CBoolField *f = target(doc);
-                return f && f->m_value != 7;
-            }};
+    return fieldProbe<Form>(position, label, where, field, &CBoolField::m_value, qint32(7));
 }
 
 // Every effect of a pass that the forms as they stand let one see, in the
@@ -397,62 +375,13 @@ public:
     }
 };
 
-TaxData_T2New &t2Of(IndividualTaxData &doc)
-{
-    return *doc.form<TaxData_T2New>(FORM_T2);
-}
-
-template <typename Form>
-Form &formOf(IndividualTaxData &doc, ENUMTYPE_FORM type)
-{
-    auto *form = doc.form<Form>(type);
-    if (!form)
-        form = dynamic_cast<Form *>(doc.getFormData(type, true));
-    Q_ASSERT(form);
-    return *form;
-}
-
-void appendForm(IndividualTaxData &doc, ENUMTYPE_FORM type, CTaxData_Form *form)
-{
-    auto *entry = new STRUCT_TAXFORM_ENTRY;
-    entry->id = 9000 + doc.m_formList.size();
-    entry->formType = type;
-    entry->data = form;
-    doc.m_formList.append(entry);
-}
-
-void appendGIFI(IndividualTaxData &doc, ENUMTYPE_GIFI type, CTaxData_Form *schedule)
-{
-    auto *entry = new STRUCT_GIFI_ENTRY;
-    entry->id = 9500 + doc.m_gifiList.size();
-    entry->gifiType = type;
-    entry->data = schedule;
-    doc.m_gifiList.append(entry);
-}
-
-// A return with its T2 and nothing else; the provincial managers are there.
-std::unique_ptr<IndividualTaxData> newT2Return()
-{
-    std::unique_ptr<IndividualTaxData> doc(new IndividualTaxData);
-    doc->createProvincialManagers();
-    doc->AddForm(FORM_T2, false, 0);
-    TaxData_T2New &t2 = t2Of(*doc);
-    t2.fld_CorpName2.m_value = kName;
-    t2.fld_BN1.m_value = kBN1;
-    t2.fld_BN2.m_value = kBN2;
-    t2.fld_StartDate.m_date = QDate(2026, 1, 1);
-    t2.fld_EndDate.m_date = QDate(2026, 12, 31);
-    t2.fld_CorpType.m_value = 0;
-    t2.fld_Line750.m_value = PROVINCE_ON;
-    return doc;
-}
-
 // Every federal form the factory makes, once each, with the recording forms
 // in place of Schedules 27 and 33 and of the GIFI statements; one note, one
 // attached document and one of each form a return may hold several times.
 std::unique_ptr<IndividualTaxData> fullReturn()
 {
     std::unique_ptr<IndividualTaxData> doc = newT2Return();
+    t2Of(*doc).fld_Line750.m_value = PROVINCE_ON;
     for (int id = 2; id < ENUMTYPE_FORM_COUNT; ++id) {
         const ENUMTYPE_FORM type = ENUMTYPE_FORM(id);
         if (type == FORM_SCH27 || type == FORM_SCH33 || getFormProv(type) != 0)
@@ -493,14 +422,6 @@ QStringList expectedPass()
     for (const auto &s : steps)
         labels << s.second;
     return labels;
-}
-
-int countOf(IndividualTaxData &doc, ENUMTYPE_FORM type)
-{
-    int n = 0;
-    for (const STRUCT_TAXFORM_ENTRY *e : qAsConst(doc.m_formList))
-        n += e->formType == type;
-    return n;
 }
 
 // Sets the field of that name on the form (a float, box or choice).
@@ -557,6 +478,7 @@ private slots:
     void signsOfCarriedAmounts();
     void userOverridesSurvive_data();
     void userOverridesSurvive();
+    void userOverridesAgainstEveryWrite();
     void provincialTotalSign_data();
     void provincialTotalSign();
     void copiedAndAssignedTransfers();
@@ -829,9 +751,7 @@ const std::vector<SignCase> &signCases()
 
 void TestCalculationDriver::signsOfCarriedAmounts_data()
 {
-    QTest::addColumn<int>("index");
-    for (size_t i = 0; i < signCases().size(); ++i)
-        QTest::newRow(signCases()[i].name) << int(i);
+    addCaseRows(signCases());
 }
 
 void TestCalculationDriver::signsOfCarriedAmounts()
@@ -907,6 +827,30 @@ void TestCalculationDriver::userOverridesSurvive()
         } else {
             QVERIFY2(after != typed, "the calculation did not take the amount over");
         }
+    }
+}
+
+// The writes that come besides the main transfer leave a ticked box's amount
+// alone too.
+void TestCalculationDriver::userOverridesAgainstEveryWrite()
+{
+    for (const bool ticked : {true, false}) {
+        std::unique_ptr<IndividualTaxData> doc = newT2Return();
+        auto &sch7 = formOf<TaxData_Sch7>(*doc, FORM_SCH7);
+        sch7.fld_ws_bFirstAfter2018.m_value = 1;
+        sch7.fld_744.m_value = 9000.0; // more than the user's line 417
+        sch7.fld_page1_062.m_value = 62.0; // no Schedule 3: cleared unless kept
+        sch7.fld_ws_overwrite_page1_062.m_value = ticked;
+        TaxData_T2New &t2 = t2Of(*doc);
+        t2.fld_417.m_value = 417.0;
+        t2.fld_overwrite_417.m_value = ticked;
+
+        doc->Calculate(nullptr);
+
+        QCOMPARE(t2.fld_417.m_value, ticked ? 417.0 : 9000.0);
+        QCOMPARE(sch7.fld_page1_062.m_value, ticked ? 62.0 : 0.0);
+        QCOMPARE(t2.fld_overwrite_417.m_value, int(ticked));
+        QCOMPARE(sch7.fld_ws_overwrite_page1_062.m_value, int(ticked));
     }
 }
 
@@ -1013,6 +957,7 @@ void TestCalculationDriver::multiCopyFormsAreSummed()
 void TestCalculationDriver::fuelChargeProvinces()
 {
     std::unique_ptr<IndividualTaxData> doc = newT2Return();
+    t2Of(*doc).fld_Line750.m_value = PROVINCE_ON;
     auto &sch63 = formOf<TaxData_Sch63>(*doc, FORM_SCH63);
     sch63.fld_100.m_value = 4321.0;
     for (CFloatField *f : {&sch63.fld_C_nl, &sch63.fld_F_nl, &sch63.fld_C_ab, &sch63.fld_F_ab, &sch63.fld_C_on})

@@ -242,8 +242,8 @@ void TestFolderView::selectedData_data()
     QTest::addRow("form") << "form" << int(FROM_FORM);
     QTest::addRow("GIFI schedule") << "gifi" << int(FROM_GIFI);
     QTest::addRow("note") << "note" << int(FROM_TAXNOTE);
-    QTest::addRow("group item") << "group" << int(FROM_NOTHING);
-    QTest::addRow("nothing selected") << "none" << int(FROM_NOTHING);
+    QTest::addRow("group item") << "group" << int(FROM_NONE);
+    QTest::addRow("nothing selected") << "none" << int(FROM_NONE);
 }
 
 void TestFolderView::selectedData()
@@ -341,7 +341,7 @@ void TestFolderView::noDocumentLeavesTreeEmpty()
     QCOMPARE(tree.topLevelItemCount(), 0);
     ENUMTYPE_FROM category = FROM_FORM;
     QCOMPARE(tree.getSelectedData(&category), nullptr);
-    QCOMPARE(int(category), int(FROM_NOTHING));
+    QCOMPARE(int(category), int(FROM_NONE));
     QVERIFY(!tree.createContextMenu());
 }
 

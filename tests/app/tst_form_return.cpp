@@ -522,7 +522,7 @@ void TestFormReturn::forwardEditAsksBeforeNavigating()
     QVERIFY(QCoreApplication::sendEvent(window, &event));
     QCOMPARE(messageTexts(recorder), QStringList{QStringLiteral("Do you want to go to form [Schedule 8 - Capital Cost Allowance]?")});
     QCOMPARE(window->document()->hasForm(kSch8), shown);
-    ENUMTYPE_FROM category = FROM_NOTHING;
+    ENUMTYPE_FROM category = FROM_NONE;
     CTaxData_Form *selected = treeOf(window)->getSelectedData(&category);
     QCOMPARE(selected == window->document()->getFormData(kSch8, false) && selected, shown);
 }
@@ -656,7 +656,7 @@ void TestFormReturn::removeSelected()
     }
     QCOMPARE(doc->m_noteList.size(), kept.size());
     QCOMPARE(tree->notesGroup()->childCount(), kept.size());
-    ENUMTYPE_FROM category = FROM_NOTHING;
+    ENUMTYPE_FROM category = FROM_NONE;
     CTaxData_Form *selected = tree->getSelectedData(&category);
     if (selectedAfter == QLatin1String("T2")) {
         QCOMPARE(selected, doc->getFormData(kT2, false));

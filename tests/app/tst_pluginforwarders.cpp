@@ -1,8 +1,11 @@
+#include "pluginstandins.h"
+#include "returnbuilders.h"
 #include "returnfixture.h"
 
 #include "document/individualtaxdata.h"
 #include "document/t2allprovtaxmgr.h"
 #include "msgrecorder.h"
+#include "t2/taxdata_t2new.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -30,14 +33,6 @@ FakeLog fakeLog(int province)
     return log;
 }
 
-QStringList texts(const std::list<CString> &messages)
-{
-    QStringList list;
-    for (const CString &m : messages)
-        list << m.m_str;
-    return list;
-}
-
 } // namespace
 
 // Alberta's and Ontario's plug-ins are stand-ins that answer each call in a
@@ -60,15 +55,9 @@ private:
 
 void TestPluginForwarders::initTestCase()
 {
-    const QDir bin(QCoreApplication::applicationDirPath());
     const QDir fakes(QStringLiteral(FAKE_PLUGIN_DIR));
-    const QDir folder(m_folder.path());
-    for (const QString &name : bin.entryList({QStringLiteral("libRegionpack*.so")}, QDir::Files)) {
-        const bool fake = fakes.exists(name);
-        QVERIFY(QFile::copy((fake ? fakes : bin).filePath(name), folder.filePath(name)));
-    }
     QVERIFY(fakes.exists(QStringLiteral("libRegionpack09.so")) && fakes.exists(QStringLiteral("libRegionpack06.so")));
-    T2AllProvTaxMgr::setPluginFolder(m_folder.path());
+    QVERIFY(installPluginsWithStandIns(m_folder.path(), fakes.path()));
 }
 
 void TestPluginForwarders::summaryTextsAreJoined()
@@ -112,6 +101,10 @@ void TestPluginForwarders::filingChecksAskTheRightManagers()
     QCOMPARE(holder->IsEligibleForPurpose(2, &message), 7);
     QCOMPARE(message.m_str, QStringLiteral("ON refuses"));
     message.Empty();
+    // The forms answer first; a T2 with its business number has no objection.
+    auto *t2 = dynamic_cast<TaxData_T2New *>(doc.getFormData(ENUMTYPE_FORM(1), false));
+    QVERIFY(t2);
+    t2->fld_BN1.m_value = "123456782";
     QCOMPARE(doc.IsEligibleForPurpose(2, &message), 7);
     QCOMPARE(message.m_str, QStringLiteral("ON refuses"));
 

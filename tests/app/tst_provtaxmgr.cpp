@@ -2,6 +2,7 @@
 #include "document/individualtaxdata.h"
 #include "document/t2allprovtaxmgr.h"
 #include "msgrecorder.h"
+#include "t2/taxdata_t2new.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -95,6 +96,11 @@ void TestProvTaxMgr::forwardersGiveNeutralAnswers()
     QCOMPARE(holder->AddNeededProvForms(1, needed, nullptr, nullptr, nullptr), 0);
     CString message;
     QCOMPARE(holder->IsEligibleForPurpose(1, &message), 0);
+    // The T2 itself refuses every action without a business number.
+    auto *t2 = dynamic_cast<TaxData_T2New *>(doc.getFormData(ENUMTYPE_FORM(1), false));
+    QVERIFY(t2);
+    QCOMPARE(doc.IsEligibleForPurpose(1, &message), 1);
+    t2->fld_BN1.m_value = "123456782";
     QCOMPARE(doc.IsEligibleForPurpose(1, &message), 0);
     NetfileFieldMap map;
     int counter = 0;

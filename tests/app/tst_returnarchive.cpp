@@ -4,6 +4,7 @@
 #include "document/t2allprovtaxmgr.h"
 #include "forms/taxdataform.h"
 #include "msgrecorder.h"
+#include "t2/taxdata_t2new.h"
 #include "taxnote/taxdata_taxnote.h"
 
 #include <QTemporaryDir>
@@ -49,10 +50,12 @@ void fillReturn(IndividualTaxData &doc)
 QByteArray fileWithOddItem(const QString &list, int type)
 {
     CTaxData_Form record;
+    // A T2 record carries its amendment text after the field block.
+    TaxData_T2New t2Record;
     ArchiveBuilder b(66041);
     b.header(20);
     const bool inForms = list == QLatin1String("form");
-    b.count(inForms ? 3 : 2).form(1, 1, record);
+    b.count(inForms ? 3 : 2).form(1, 1, t2Record);
     if (inForms)
         b.form(type, 2, record);
     b.form(2, 3, record);
@@ -264,7 +267,7 @@ void TestReturnArchive::olderVersions()
     QFETCH(int, reservedSlot);
     QFETCH(QString, reservedText);
     QFETCH(QList<int>, ids);
-    CTaxData_Form record;
+    TaxData_T2New record;
     ArchiveBuilder b(version);
     b.header(20, CString(QStringLiteral("kept text"))).count(1).form(1, 5, record);
     b.count(0).count(0).count(0).trailer();
@@ -417,8 +420,9 @@ void TestReturnArchive::idsStayUniqueWhateverTheNextId()
     QFETCH(qint32, nextId);
     QFETCH(QList<int>, fileIds);
     CTaxData_Form record;
+    TaxData_T2New t2Record;
     ArchiveBuilder b(66041);
-    b.header(nextId).count(2).form(1, fileIds.at(0), record).form(2, fileIds.at(1), record);
+    b.header(nextId).count(2).form(1, fileIds.at(0), t2Record).form(2, fileIds.at(1), record);
     b.count(0).count(0).count(0).trailer();
     int result = -7;
     std::unique_ptr<IndividualTaxData> loaded = loadReturn(b.bytes(), result);

@@ -5,6 +5,7 @@
 
 #include "document/individualtaxdata.h"
 #include "msgrecorder.h"
+#include "t2/taxdata_t2new.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,8 +49,9 @@ QMap<QString, QByteArray> seeds()
     {
         // Items the program drops: an expired form, an unknown slip and GIFI type.
         CTaxData_Form record;
+        TaxData_T2New t2Record;
         ArchiveBuilder b(66041);
-        b.header(30).count(3).form(1, 1, record).form(20, 2, record).form(140, 3, record);
+        b.header(30).count(3).form(1, 1, t2Record).form(20, 2, record).form(140, 3, record);
         b.count(1).item(7, 4, record).count(0).count(1).item(42, 5, record);
         files.insert(QStringLiteral("dropped_items.t26"), b.trailer().bytes());
     }

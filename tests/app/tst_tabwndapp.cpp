@@ -3,6 +3,7 @@
 #include "shell/tabwndapp.h"
 
 #include "core/fields.h"
+#include "document/documenthost.h"
 #include "msgrecorder.h"
 #include "sqlpeek.h"
 #include "widgets/lineedits.h"
@@ -126,6 +127,9 @@ void TestTabWndApp::firstRun()
 
     const CT2AppConfig &c = app()->config;
     QCOMPARE(c.T2SoftwareCode.m_str, QStringLiteral("QV17"));
+    // The return documents take the code and the preparer from the settings.
+    QCOMPARE(hostText(documentHost().softwareCode).m_str, QStringLiteral("QV17"));
+    QCOMPARE(hostText(documentHost().preparerName).m_str, c.BusinessName.m_str);
     QVERIFY(!c.T2WebServiceServer.IsEmpty() && !c.ABAT1WebServiceServer.IsEmpty() && !c.SigvaultServer.IsEmpty());
     QCOMPARE(c.TDDServiceName.m_str, QStringLiteral("/T2TaxDataDeliveryService"));
     QCOMPARE(c.LeftPaneSize.m_str, QStringLiteral("270"));

@@ -1233,12 +1233,13 @@ void TestPlaceholdersPh1::t2FilingStatus()
     QCOMPARE(t2.fld_FileStatus.m_value, 1);
     QCOMPARE(t2.fld_ConfirmCode.m_value.m_str, QStringLiteral("ABC123"));
     QVERIFY(QDateTime::fromString(t2.fld_FileDate.m_value.m_str, QStringLiteral("yyyy-MM-dd HH:mm:ss")).isValid());
+    const QString filedAt = t2.fld_FileDate.m_value.m_str;
 
-    // A failed attempt after a success keeps it; only the date text moves.
+    // A failed attempt after a success keeps it whole, its date included.
     t2.setCIFStatus(-1, CString("2026-03-03 10:00:00"), CString("error 2"));
     QCOMPARE(t2.fld_FileStatus.m_value, 1);
     QCOMPARE(t2.fld_ConfirmCode.m_value.m_str, QStringLiteral("ABC123"));
-    QCOMPARE(t2.fld_FileDate.m_value.m_str, QStringLiteral("2026-03-03 10:00:00"));
+    QCOMPARE(t2.fld_FileDate.m_value.m_str, filedAt);
 
     t2.setCIFStatus(1, CString("2026-03-04 10:00:00"), CString("XYZ789"));
     QCOMPARE(t2.fld_ConfirmCode.m_value.m_str, QStringLiteral("XYZ789"));

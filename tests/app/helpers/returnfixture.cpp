@@ -30,6 +30,22 @@ std::unique_ptr<IndividualTaxData> loadReturn(const QByteArray &bytes, int &resu
     return doc;
 }
 
+QList<int> formTypesOf(const IndividualTaxData &doc)
+{
+    QList<int> types;
+    for (const STRUCT_TAXFORM_ENTRY *entry : doc.m_formList)
+        types << int(entry->formType);
+    return types;
+}
+
+QList<int> gifiTypesOf(const IndividualTaxData &doc)
+{
+    QList<int> types;
+    for (const STRUCT_GIFI_ENTRY *entry : doc.m_gifiList)
+        types << int(entry->gifiType);
+    return types;
+}
+
 QByteArray le32(qint32 v)
 {
     QByteArray b(4, '\0');

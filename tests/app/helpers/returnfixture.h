@@ -8,6 +8,7 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <memory>
@@ -16,6 +17,10 @@
 QByteArray storeReturn(IndividualTaxData &doc, int *result = nullptr);
 // A new document loaded from the bytes; the load result in result.
 std::unique_ptr<IndividualTaxData> loadReturn(const QByteArray &bytes, int &result);
+
+// The types of the form list and of the GIFI list, in list order.
+QList<int> formTypesOf(const IndividualTaxData &doc);
+QList<int> gifiTypesOf(const IndividualTaxData &doc);
 
 // Little-endian bytes, for expected archive bytes written by hand.
 QByteArray le32(qint32 v);

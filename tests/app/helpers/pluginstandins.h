@@ -1,5 +1,5 @@
-#ifndef RECORDINGPLUGINS_H
-#define RECORDINGPLUGINS_H
+#ifndef PLUGINSTANDINS_H
+#define PLUGINSTANDINS_H
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "recordingplugins.h"
+#include "pluginstandins.h"
 
 #include "document/t2allprovtaxmgr.h"
 #include "forms/formregistry.h"
