@@ -23,12 +23,6 @@ bool isPrintResultCommand(int argc, char **argv)
 
 } // namespace
 
-// Stands in until the batch mode's own definition is linked.
-__attribute__((weak)) bool RunPrintResultBatch(const QString &, const QString &)
-{
-    return false;
-}
-
 int main(int argc, char **argv)
 {
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);

@@ -14,6 +14,7 @@
 #include "widgets/msgdialogs.h"
 #include "windows/actionshowreturn.h"
 #include "windows/addtaxformdlg.h"
+#include "windows/dlgchangeformorder.h"
 #include "windows/mainwindow.h"
 #include "windows/savedreturnstate.h"
 
@@ -478,6 +479,15 @@ void Form_Return::addTaxForm()
     }
     onSignalCalc(form, nullptr);
     ui->treeFolderView->refreshTaxForms();
+}
+
+void Form_Return::arrangeFormOrder()
+{
+    if (!doc)
+        return;
+    DlgChangeFormOrder dialog(doc, this);
+    if (dialog.exec() == QDialog::Accepted)
+        refreshTree(true);
 }
 
 void Form_Return::getSelectedFormItem(int *category, int *formType, int *entryId)

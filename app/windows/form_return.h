@@ -60,6 +60,7 @@ public:
     void addGIFISchedule(int gifiType);
     void removeSelectedItem();
     void addTaxForm();
+    void arrangeFormOrder();
     void getSelectedFormItem(int *category, int *formType, int *entryId);
 
     // ---- view

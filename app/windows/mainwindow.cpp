@@ -42,7 +42,6 @@ const char *const kPendingActions[] = {
     "actionFind_Return_Files",
     "actionAuto_Fill_AFR",
     "actionPreference",
-    "actionArrange_Order_of_Tax_Forms",
     "actionBackground_Color",
     "actionValidate_Return",
     "actionT2Cor",
@@ -475,6 +474,12 @@ void MainWindow::on_actionAdd_a_Tax_Form_triggered()
 {
     if (Form_Return *window = currentReturnWindow())
         window->addTaxForm();
+}
+
+void MainWindow::on_actionArrange_Order_of_Tax_Forms_triggered()
+{
+    if (Form_Return *window = currentReturnWindow())
+        window->arrangeFormOrder();
 }
 
 void MainWindow::actionRemoveSelected()

@@ -71,6 +71,7 @@ public slots:
     void on_actionAdd_Sch125_Farming_Income_triggered();
     void on_actionAdd_a_Tax_Note_triggered();
     void on_actionAdd_a_Tax_Form_triggered();
+    void on_actionArrange_Order_of_Tax_Forms_triggered();
     void actionRemoveSelected();
     void actionGeneratePrintFiles();
 

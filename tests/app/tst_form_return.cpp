@@ -19,7 +19,9 @@
 #include "windows/mainwindow.h"
 
 #include <QFileDialog>
+#include <QDialogButtonBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTabWidget>
@@ -125,6 +127,8 @@ private slots:
     void navigatingAddsOneCopyOnly();
     void addTaxForm_data();
     void addTaxForm();
+    void arrangeFormOrder_data();
+    void arrangeFormOrder();
     void addGifiScheduleOncePerReturn();
     void removeSelected_data();
     void removeSelected();
@@ -592,6 +596,43 @@ void TestFormReturn::addTaxForm()
     QCOMPARE(tree->gifiGroup()->childCount(), schedules + addedSchedules);
     if (addedForms)
         QCOMPARE(tree->formsGroup()->child(forms)->text(0), QStringLiteral("Schedule 8 - Capital Cost Allowance"));
+}
+
+void TestFormReturn::arrangeFormOrder_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::addRow("second form moved up: a change to save") << true;
+    QTest::addRow("cancelled: nothing moves") << false;
+}
+
+void TestFormReturn::arrangeFormOrder()
+{
+    QFETCH(bool, accept);
+    const QString file = path("order.t26");
+    QVERIFY(writePagedReturn(file, 100));
+    Form_Return *window = open(file);
+    FolderView *tree = treeOf(window);
+    QStringList before;
+    for (int i = 0; i < tree->formsGroup()->childCount(); ++i)
+        before << tree->formsGroup()->child(i)->text(0);
+    QVERIFY(before.size() >= 2);
+    whenModalOfClass("DlgChangeFormOrder", [accept](QWidget *dialog) {
+        auto *list = dialog->findChild<QListWidget *>(QStringLiteral("listFormsWgt"));
+        list->setCurrentRow(1);
+        dialog->findChild<QPushButton *>(QStringLiteral("btnUp"))->click();
+        auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+        buttons->button(accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+    });
+    QAction *arrange = m_main->findChild<QAction *>(QStringLiteral("actionArrange_Order_of_Tax_Forms"));
+    QVERIFY(arrange->isEnabled());
+    arrange->trigger();
+    QStringList after;
+    for (int i = 0; i < tree->formsGroup()->childCount(); ++i)
+        after << tree->formsGroup()->child(i)->text(0);
+    if (accept)
+        before.swapItemsAt(0, 1);
+    QCOMPARE(after, before);
+    QCOMPARE(window->isModified(), accept);
 }
 
 void TestFormReturn::addGifiScheduleOncePerReturn()

@@ -69,15 +69,22 @@ void TestProgramEntry::writeTestModeConfig()
 void TestProgramEntry::printResultMode_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addRow("small letters") << QStringList{"printresult", "folder/", "list.txt"};
-    QTest::addRow("capitals") << QStringList{"PRINTRESULT", "folder/", "list.txt"};
-    QTest::addRow("mixed") << QStringList{"PrintResult", "folder/", "list.txt"};
-    QTest::addRow("no list file") << QStringList{"printresult", "folder/"};
+    QTest::addColumn<QStringList>("result");
+    const QStringList missing{"missing.t26", "cannot find return file folder/missing.t26", ""};
+    QTest::addRow("small letters") << QStringList{"printresult", "folder/", "list.txt"} << missing;
+    QTest::addRow("capitals") << QStringList{"PRINTRESULT", "folder/", "list.txt"} << missing;
+    QTest::addRow("mixed") << QStringList{"PrintResult", "folder/", "list.txt"} << missing;
+    QTest::addRow("no list file") << QStringList{"printresult", "folder/"} << QStringList{"====> no input file"};
 }
 
 void TestProgramEntry::printResultMode()
 {
     QFETCH(QStringList, arguments);
+    QFETCH(QStringList, result);
+    QFile list(m_home->path() + QStringLiteral("/list.txt"));
+    QVERIFY(list.open(QIODevice::WriteOnly));
+    list.write("missing.t26\n");
+    list.close();
     QProcess batch;
     prepare(batch, arguments);
     batch.start();
@@ -86,6 +93,12 @@ void TestProgramEntry::printResultMode()
     QCOMPARE(batch.exitStatus(), QProcess::NormalExit);
     QCOMPARE(batch.exitCode(), 0);
     QVERIFY(!QFile::exists(lockFile()));
+    QFile written(m_home->path() + QStringLiteral("/taxresult.txt"));
+    QVERIFY(written.open(QIODevice::ReadOnly | QIODevice::Text));
+    QStringList lines = QString::fromUtf8(written.readAll()).split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    QCOMPARE(lines, result);
 }
 
 void TestProgramEntry::secondInstanceIsRefused()
