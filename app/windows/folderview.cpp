@@ -23,9 +23,10 @@ bool isPriorYearGifi(ENUMTYPE_GIFI gifiType)
            || gifiType == GIFI_FARM_INCOME_PRIORYEAR;
 }
 
+// Never null: a null caption leaves the entry out of the tree.
 QString formCaption(STRUCT_TAXFORM_ENTRY *entry)
 {
-    QString caption;
+    QString caption = QLatin1String("");
     IndividualTaxData::GetFormEntryCaption(entry, caption);
     return caption;
 }
@@ -255,65 +256,18 @@ void FolderView::resizeEvent(QResizeEvent *event)
 
 // ------------------------------------------------------------- visitors
 
-void GroupRefill::begin()
+CPopFormObj::CPopFormObj(TreeItem *group)
+    : CPopGroupObj(group, [](STRUCT_TAXFORM_ENTRY *entry) {
+        return isLeftOutForm(entry->formType) ? QString() : formCaption(entry);
+    })
 {
-    m_cursor = m_group->childCount() > 0 ? m_group->child(0) : nullptr;
 }
 
-void GroupRefill::reuse(const QString &caption, void *entry)
+CPopGifiObj::CPopGifiObj(TreeItem *group)
+    : CPopGroupObj(group, [](STRUCT_GIFI_ENTRY *entry) {
+        return isPriorYearGifi(entry->gifiType) ? QString() : gifiCaption(entry);
+    })
 {
-    m_cursor->setText(0, caption);
-    static_cast<TreeItem *>(m_cursor)->setTarget(entry);
-    const int next = m_group->indexOfChild(m_cursor) + 1;
-    m_cursor = next < m_group->childCount() ? m_group->child(next) : nullptr;
-}
-
-void GroupRefill::end()
-{
-    if (m_cursor)
-        dropChildrenFrom(m_group, m_group->indexOfChild(m_cursor));
-}
-
-bool CPopFormObj::onBegin(void *)
-{
-    m_refill.begin();
-    return true;
-}
-
-bool CPopFormObj::visit(STRUCT_TAXFORM_ENTRY *entry, void *)
-{
-    if (!entry || isLeftOutForm(entry->formType))
-        return true;
-    ++m_count;
-    m_refill.put<TreeItemForm>(formCaption(entry), entry);
-    return true;
-}
-
-bool CPopFormObj::onEnd(void *)
-{
-    m_refill.end();
-    return true;
-}
-
-bool CPopGifiObj::onBegin(void *)
-{
-    m_refill.begin();
-    return true;
-}
-
-bool CPopGifiObj::visit(STRUCT_GIFI_ENTRY *entry, void *)
-{
-    if (!entry || isPriorYearGifi(entry->gifiType))
-        return true;
-    ++m_count;
-    m_refill.put<TreeItemGifi>(gifiCaption(entry), entry);
-    return true;
-}
-
-bool CPopGifiObj::onEnd(void *)
-{
-    m_refill.end();
-    return true;
 }
 
 bool CPopNoteObj::visit(int, TaxData_TaxNote *note, void *)

@@ -96,51 +96,62 @@ private:
 
 // Refills a group in place, in step with the entries of a walk: the first
 // items are reused in order, missing ones appended, surplus ones removed.
-class GroupRefill
+// An entry without a caption is left out.
+template <class Base, class Entry, class Item>
+class CPopGroupObj : public Base
 {
 public:
-    explicit GroupRefill(TreeItem *group) : m_group(group) {}
-    void begin();
-    template <class Item, class Entry>
-    void put(const QString &caption, Entry *entry)
+    using Caption = QString (*)(Entry *entry);
+
+    CPopGroupObj(TreeItem *group, Caption caption) : m_group(group), m_caption(caption) {}
+
+    bool onBegin(void *) override
     {
+        m_cursor = m_group->childCount() > 0 ? m_group->child(0) : nullptr;
+        return true;
+    }
+    bool visit(Entry *entry, void *) override
+    {
+        const QString caption = entry ? m_caption(entry) : QString();
+        if (caption.isNull())
+            return true;
+        ++this->m_count;
         if (!m_cursor) {
             m_group->addChild(new Item(caption, entry));
-            return;
+            return true;
         }
-        reuse(caption, entry);
+        m_cursor->setText(0, caption);
+        static_cast<TreeItem *>(m_cursor)->setTarget(entry);
+        const int next = m_group->indexOfChild(m_cursor) + 1;
+        m_cursor = next < m_group->childCount() ? m_group->child(next) : nullptr;
+        return true;
     }
-    void end();
+    bool onEnd(void *) override
+    {
+        const int surplus = m_cursor ? m_group->indexOfChild(m_cursor) : -1;
+        while (surplus >= 0 && m_group->childCount() > surplus)
+            delete m_group->takeChild(m_group->childCount() - 1);
+        return true;
+    }
 
 private:
-    void reuse(const QString &caption, void *entry);
-
     TreeItem *m_group;
+    Caption m_caption;
     QTreeWidgetItem *m_cursor = nullptr;
 };
 
-class CPopFormObj : public CEnumTaxFormObj
+// The forms group: every form but the summaries, reached through "Result".
+class CPopFormObj : public CPopGroupObj<CEnumTaxFormObj, STRUCT_TAXFORM_ENTRY, TreeItemForm>
 {
 public:
-    explicit CPopFormObj(TreeItem *group) : m_refill(group) {}
-    bool onBegin(void *context) override;
-    bool visit(STRUCT_TAXFORM_ENTRY *entry, void *context) override;
-    bool onEnd(void *context) override;
-
-private:
-    GroupRefill m_refill;
+    explicit CPopFormObj(TreeItem *group);
 };
 
-class CPopGifiObj : public CEnumTaxGIFIScheduleObj
+// The GIFI group: every schedule but the prior-year copies.
+class CPopGifiObj : public CPopGroupObj<CEnumTaxGIFIScheduleObj, STRUCT_GIFI_ENTRY, TreeItemGifi>
 {
 public:
-    explicit CPopGifiObj(TreeItem *group) : m_refill(group) {}
-    bool onBegin(void *context) override;
-    bool visit(STRUCT_GIFI_ENTRY *entry, void *context) override;
-    bool onEnd(void *context) override;
-
-private:
-    GroupRefill m_refill;
+    explicit CPopGifiObj(TreeItem *group);
 };
 
 // Appends one item per note; the group is emptied first by the caller.

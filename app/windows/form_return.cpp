@@ -493,22 +493,20 @@ void Form_Return::arrangeFormOrder()
 void Form_Return::getSelectedFormItem(int *category, int *formType, int *entryId)
 {
     int c = -1, type = 0, id = 0;
+    const auto take = [&](const auto *entry) {
+        if (!entry || !entry->data)
+            return;
+        c = entry->data->m_kind;
+        type = entry->data->m_type;
+        id = entry->id;
+    };
     FolderView *tree = ui->treeFolderView;
     QTreeWidgetItem *item = tree->getSelectedItem();
     QTreeWidgetItem *parent = item ? item->parent() : nullptr;
-    if (parent == tree->formsGroup()) {
-        if (auto *form = dynamic_cast<TreeItemForm *>(item); form && form->entry() && form->entry()->data) {
-            c = form->entry()->data->m_kind;
-            type = form->entry()->data->m_type;
-            id = form->entry()->id;
-        }
-    } else if (parent == tree->gifiGroup()) {
-        if (auto *gifi = dynamic_cast<TreeItemGifi *>(item); gifi && gifi->entry() && gifi->entry()->data) {
-            c = gifi->entry()->data->m_kind;
-            type = gifi->entry()->data->m_type;
-            id = gifi->entry()->id;
-        }
-    }
+    if (auto *form = dynamic_cast<TreeItemForm *>(item); form && parent == tree->formsGroup())
+        take(form->entry());
+    else if (auto *gifi = dynamic_cast<TreeItemGifi *>(item); gifi && parent == tree->gifiGroup())
+        take(gifi->entry());
     if (category)
         *category = c;
     if (formType)

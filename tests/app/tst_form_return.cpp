@@ -124,6 +124,8 @@ private slots:
     void saveBeforeOutput();
     void forwardEditAsksBeforeNavigating_data();
     void forwardEditAsksBeforeNavigating();
+    void navigateToForm_data();
+    void navigateToForm();
     void navigatingAddsOneCopyOnly();
     void addTaxForm_data();
     void addTaxForm();
@@ -529,6 +531,44 @@ void TestFormReturn::forwardEditAsksBeforeNavigating()
     ENUMTYPE_FROM category = FROM_NONE;
     CTaxData_Form *selected = treeOf(window)->getSelectedData(&category);
     QCOMPARE(selected == window->document()->getFormData(kSch8, false) && selected, shown);
+}
+
+void TestFormReturn::navigateToForm_data()
+{
+    QTest::addColumn<int>("category");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("selected");
+    QTest::addRow("a form of the return") << int(FROM_FORM) << kPagedForm << "paged";
+    QTest::addRow("a GIFI schedule of the return") << int(FROM_GIFI) << int(GIFI_BALANCE) << "balance";
+    QTest::addRow("a form not in the return: not added") << int(FROM_FORM) << int(kSch8) << "start";
+    QTest::addRow("a note: nothing") << int(FROM_TAXNOTE) << 1 << "start";
+}
+
+void TestFormReturn::navigateToForm()
+{
+    QFETCH(int, category);
+    QFETCH(int, type);
+    QFETCH(QString, selected);
+    const QString file = path("goto.t26");
+    QVERIFY(writePagedReturn(file, 100));
+    Form_Return *window = open(file);
+    IndividualTaxData *doc = window->document();
+    FolderView *tree = treeOf(window);
+    tree->setCurrentItem(tree->startItem());
+    const int forms = doc->m_formList.size();
+    window->onNavigateToForm(ENUMTYPE_FROM(category), type);
+    QCOMPARE(doc->m_formList.size(), forms);
+    ENUMTYPE_FROM found = FROM_NONE;
+    CTaxData_Form *data = tree->getSelectedData(&found);
+    if (selected == QLatin1String("start")) {
+        QCOMPARE(tree->getSelectedItem(), tree->startItem());
+    } else if (selected == QLatin1String("paged")) {
+        QCOMPARE(data, pagedForm(*doc));
+        QCOMPARE(window->getCurrentForm(), data);
+    } else {
+        QCOMPARE(int(found), int(FROM_GIFI));
+        QCOMPARE(data, doc->FindGIFISchedule(GIFI_BALANCE, 0, false));
+    }
 }
 
 void TestFormReturn::navigatingAddsOneCopyOnly()
