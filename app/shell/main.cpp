@@ -4,9 +4,9 @@
 #include "shell/printresultbatch.h"
 #include "shell/singleinstanceguard.h"
 #include "shell/tabwndapp.h"
-#include "widgets/msgdialogs.h"
 #include "windows/mainwindow.h"
 
+#include <QDebug>
 #include <QIcon>
 #include <QSslSocket>
 
