@@ -42,8 +42,6 @@ const char *const kPendingActions[] = {
     "actionFind_Return_Files",
     "actionAuto_Fill_AFR",
     "actionBackground_Color",
-    "actionValidate_Return",
-    "actionT2Cor",
     "actionGenerate_Print_pdf_Files",
     "actionFiling_T1135",
     "actionGet_Web_Access_Code_WAC",
@@ -100,6 +98,7 @@ MainWindow::MainWindow(TabWndApp *app_, QWidget *parent)
     connect(ui->actionQuit, &QAction::triggered, this, &MainWindow::actionQuit);
     connect(ui->actionWelcome, &QAction::triggered, this, &MainWindow::actionShowWelcome);
     connect(ui->actionRemove_Selected_Form_Schedule, &QAction::triggered, this, &MainWindow::actionRemoveSelected);
+    connectFilingCommands();
 
     if (testMode(app)) {
         generatePrintFilesAction = ui->menuHelp->addAction(tr("Generate Print Files"));

@@ -79,6 +79,8 @@ public slots:
     void actionRemoveSelected();
     void actionGeneratePrintFiles();
     void on_actionPreference_triggered();
+    void on_actionValidateReturn();
+    void on_actionT2Cor();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -88,6 +90,7 @@ protected:
 private:
     void setUpToolBar();
     void setUpStatusBar();
+    void connectFilingCommands();
     void removeReturnWindow(Form_Return *window);
     void changeFontSize(int step);
     Form_Return *openWindowOf(const QString &path) const;
