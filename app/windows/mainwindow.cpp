@@ -45,13 +45,9 @@ const char *const kPendingActions[] = {
     "actionBackground_Color",
     "actionValidate_Return",
     "actionT2Cor",
-    "actionGenerate_Print_pdf_Files",
     "actionFiling_T1135",
     "actionGet_Web_Access_Code_WAC",
-    "actionAttachDoc",
     "actionAlberta_AT1_NetFile",
-    "actionAlberta_AT1_RSI_Print",
-    "actionSend_T183Corp_for_E_Signature",
     "actionHow_to_Prepare_T2_Return",
     "actionSend_Return_File_to_Quorvin",
     "actionBuy_sigvault_points",
@@ -101,6 +97,7 @@ MainWindow::MainWindow(TabWndApp *app_, QWidget *parent)
     connect(ui->actionQuit, &QAction::triggered, this, &MainWindow::actionQuit);
     connect(ui->actionWelcome, &QAction::triggered, this, &MainWindow::actionShowWelcome);
     connect(ui->actionRemove_Selected_Form_Schedule, &QAction::triggered, this, &MainWindow::actionRemoveSelected);
+    connectPrintCommands();
 
     if (testMode(app)) {
         generatePrintFilesAction = ui->menuHelp->addAction(tr("Generate Print Files"));

@@ -74,6 +74,13 @@ public slots:
     void on_actionArrange_Order_of_Tax_Forms_triggered();
     void actionRemoveSelected();
     void actionGeneratePrintFiles();
+    void on_actionGenerate_Print_pdf_Files_triggered();
+    void on_actionAlberta_AT1_RSI_Print_triggered();
+
+public:
+    // Connected by the window itself: their names are no action's.
+    void on_actionSendT183CorpESignature();
+    void on_actionAttachDoc();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -83,6 +90,7 @@ protected:
 private:
     void setUpToolBar();
     void setUpStatusBar();
+    void connectPrintCommands();
     void removeReturnWindow(Form_Return *window);
     void changeFontSize(int step);
     Form_Return *openWindowOf(const QString &path) const;
