@@ -2,6 +2,7 @@
 #define FORM_RETURN_H
 
 #include "core/cstring.h"
+#include "document/validationgroups.h"
 #include "windows/enumtypefrom.h"
 
 #include <QItemSelection>
@@ -92,6 +93,18 @@ public:
     // False keeps the window: the user cancelled, or the save failed.
     bool queryClose(CString &path);
 
+    // ---- validation
+    // The number of messages counted (after showing them), or -120 when
+    // the user cancelled at a needed-form question.
+    int validateReturn(unsigned char purpose, bool showPassPrompt, bool askBeforeShowingErrors);
+    int validateOneForm(unsigned char purpose, int formType, bool showPassMessage = false,
+                        bool askBeforeShowingErrors = false);
+    // The pre-validation dialog, unless the T2 has checked its tax-year dates.
+    void preValidateTaxYearDates();
+    // The Alberta AT1 filing XML of the return in the PDF output folder; 0
+    // when written (see createAT1Netfile in the AT1 writer for the codes).
+    int createAT1Netfile(unsigned char purpose, CString &path);
+
     // ---- the document's values
     void getResultText(CString &text);
     int getFormDataByFieldNum(int formType, int fieldNumber, CString &text, double *value);
@@ -130,6 +143,9 @@ private:
     void takeSavedState();
     // Focus out of the pages, so that an edit in progress is stored first.
     void finishPendingEdit();
+    // Offers each provincial form the return needs; -120 on Cancel.
+    int addNeededProvincialForms(unsigned char purpose);
+    int showValidationMessages(const ValidationGroups &gifiGroups, const ValidationGroups &formGroups);
 
     QString name;
     Ui::Form_Return *ui;

@@ -41,7 +41,6 @@ const char *const kPendingActions[] = {
     "actionImport_from_cor_File",
     "actionFind_Return_Files",
     "actionAuto_Fill_AFR",
-    "actionPreference",
     "actionBackground_Color",
     "actionValidate_Return",
     "actionT2Cor",

@@ -55,6 +55,10 @@ public:
     // until that part connects them and takes them off this list.
     static bool isPendingAction(const QString &objectName);
 
+    // Before the filing and print commands: the folder of their files
+    // (RetPdfPath) exists, or the user has been told it cannot be made.
+    bool ensureWorkingFolder(QWidget *msgParent);
+
 public slots:
     void actionOpenReturn();
     void actionSaveReturn();
@@ -74,6 +78,7 @@ public slots:
     void on_actionArrange_Order_of_Tax_Forms_triggered();
     void actionRemoveSelected();
     void actionGeneratePrintFiles();
+    void on_actionPreference_triggered();
     void on_actionGenerate_Print_pdf_Files_triggered();
     void on_actionAlberta_AT1_RSI_Print_triggered();
 
