@@ -97,6 +97,15 @@ QStringList PrintFlowAnswers::dialogClasses() const
     return names;
 }
 
+QStringList PrintFlowAnswers::dialogTexts() const
+{
+    QStringList texts;
+    for (const MsgRecorder::Entry &e : recorder.entries)
+        if (e.wasDialog)
+            texts << e.text;
+    return texts;
+}
+
 std::unique_ptr<IndividualTaxData> newPrintableReturn(bool withT183Corp)
 {
     std::unique_ptr<IndividualTaxData> doc = newPagedReturn(100, QStringLiteral("Acme Ltd"));

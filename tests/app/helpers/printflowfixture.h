@@ -46,6 +46,8 @@ public:
 
     QStringList boxTexts() const;
     QStringList dialogClasses() const;
+    // What the recorder saw of the dialogs (the yes/no notices' texts).
+    QStringList dialogTexts() const;
 
     PrintChoices choices;
     QString email;
