@@ -95,6 +95,8 @@ private slots:
     void jobFailures();
     void outputNotReadable_data();
     void outputNotReadable();
+    void at1RsiPrint();
+    void at1RsiWithoutFilingFile();
     void commandsReachShownReturn();
     void workingFolderRefused_data();
     void workingFolderRefused();
@@ -153,7 +155,8 @@ void TestPrintFlow::init()
     m_fixture.reset(new MainWindowUnderTest(m_dir.path()));
     m_main = m_fixture->window();
     config().RetPdfPath = m_out;
-    QFile::remove(QDir(m_out).filePath(kOutputName));
+    // Each test starts from an empty print folder but for the engine's output.
+    QVERIFY(QDir(m_out).removeRecursively() && QDir().mkpath(m_out));
     QVERIFY(writeFile(QDir(m_out).filePath(kOutputName), kPdfBytes));
     fake().reset("");
 }
@@ -423,6 +426,44 @@ void TestPrintFlow::outputNotReadable()
     PrintFlowAnswers answers;
     window->printPdfFiles();
     QCOMPARE(answers.boxTexts().last(), QStringLiteral("Printable file is created, but it cannot be accessed somehow!"));
+    QCOMPARE(answers.afterPrint.count, 0);
+}
+
+void TestPrintFlow::at1RsiPrint()
+{
+    Form_Return *window = openPrintable("Alberta.t26");
+    QVERIFY(window);
+    // Test mode writes the AT1 file whatever the validation says.
+    config().MODEDEBUG = true;
+    PrintFlowAnswers answers;
+    window->printAT1RSI();
+    config().MODEDEBUG = false;
+
+    // The AT1 file the engine was given: written in the print folder.
+    const QStringList given = fake().lines(QStringLiteral("Call if ([B)V "));
+    QVERIFY2(given.size() == 1, qPrintable((answers.boxTexts() + answers.dialogClasses() + fake().lines()).join('\n')));
+    const QFileInfo xml(given.first().mid(QStringLiteral("Call if ([B)V ").size()));
+    QCOMPARE(xml.absolutePath(), QFileInfo(m_out).absoluteFilePath());
+    QVERIFY(xml.fileName().endsWith(QLatin1String("_AT1NET.xml")));
+    QVERIFY2(xml.size() > 0, qPrintable(answers.boxTexts().join('\n')));
+    QVERIFY(fake().lines(QStringLiteral("Call a ([B)V")).isEmpty());
+    QCOMPARE(jobArguments(), (QStringList{"Call if (I)V 0", "Call a (II)I 0 0"}));
+    // No options are asked, and the offer is e-delivery.
+    QVERIFY(!answers.dialogClasses().contains(QStringLiteral("DlgPrintOption_Info")));
+    QCOMPARE(answers.afterPrint.count, 1);
+    QCOMPARE(answers.afterPrint.okText, QStringLiteral("E-Delivery"));
+}
+
+void TestPrintFlow::at1RsiWithoutFilingFile()
+{
+    Form_Return *window = openPrintable("Refused.t26");
+    QVERIFY(window);
+    // The paged form's messages: the return does not pass validation.
+    pagedForm(*window->document())->setFloatField(100, 903);
+    PrintFlowAnswers answers;
+    window->printAT1RSI();
+    QVERIFY(QDir(m_out).entryList({QStringLiteral("*_AT1NET.xml")}, QDir::Files).isEmpty());
+    QVERIFY(jobArguments().isEmpty());
     QCOMPARE(answers.afterPrint.count, 0);
 }
 

@@ -73,7 +73,7 @@ PrintFlowAnswers::PrintFlowAnswers(int answer)
             return answerOptions(dialog, choices);
         if (kind == QLatin1String("DlgSigvaultAfterPrint"))
             return answerAfterPrint(dialog, email, afterPrint);
-        if (kind == QLatin1String("CYesNoContinueDlg"))
+        if (kind == QLatin1String("CYesNoContinueDlg") || kind == QLatin1String("CT2YesNoContinueDlg"))
             return int(QDialog::Accepted);
         return int(QDialog::Rejected);
     };
