@@ -86,6 +86,10 @@ private slots:
     void printFlags();
     void selectedFormOnly_data();
     void selectedFormOnly();
+    void barcodeReturn();
+    void barcodeFileNotWritten();
+    void barcodeRefusedWithErrors();
+    void clientCopyDespiteErrors();
     void notEligible();
     void cancelledOptionsSaveAndPrintNothing();
     void changedReturnSavedBeforePrinting();
@@ -277,6 +281,70 @@ void TestPrintFlow::selectedFormOnly()
     const bool signing = okText != QLatin1String("E-Delivery");
     QCOMPARE(answers.afterPrint.signatureTextShown, signing);
     QCOMPARE(answers.afterPrint.deliveryTextShown, !signing);
+}
+
+// A return that passes validation goes this way after the notices.
+void TestPrintFlow::barcodeReturn()
+{
+    Form_Return *window = openPrintable("barcode.t26");
+    QVERIFY(window);
+    PrintFlowAnswers answers;
+    // Neither a form nor flags reach a bar-code return.
+    window->generatePrintFile(3, false, kPagedForm, 1, 206);
+
+    const QStringList given = fake().lines(QStringLiteral("Call a ([B)V "));
+    QVERIFY2(given.size() == 1, qPrintable(answers.boxTexts().join('\n')));
+    const QFileInfo cor(given.first().mid(QStringLiteral("Call a ([B)V ").size()));
+    QCOMPARE(cor.absolutePath(), QFileInfo(m_out).absoluteFilePath());
+    QVERIFY(cor.fileName().endsWith(QLatin1String(".cor")));
+    QVERIFY(cor.size() > 0);
+    QVERIFY(fake().lines(QStringLiteral("Call if ([B)V")).isEmpty());
+    QCOMPARE(jobArguments(), (QStringList{"Call if (I)V 0", "Call a (II)I 0 0"}));
+    QCOMPARE(answers.afterPrint.okText, QStringLiteral("E-Delivery"));
+}
+
+void TestPrintFlow::barcodeFileNotWritten()
+{
+    Form_Return *window = openPrintable("nocor.t26");
+    QVERIFY(window);
+    config().RetPdfPath = path("missing/pdf");
+    PrintFlowAnswers answers;
+    window->generatePrintFile(3, false, 0, 0, 0);
+    QCOMPARE(answers.boxTexts().last(), QStringLiteral("Barcode Print functions failed, error code = 104."));
+    QVERIFY(jobArguments().isEmpty());
+}
+
+void TestPrintFlow::barcodeRefusedWithErrors()
+{
+    Form_Return *window = openPrintable("refused.t26");
+    QVERIFY(window);
+    pagedForm(*window->document())->setFloatField(100, 903);
+    window->getDataFromDocForAllPages();
+    PrintFlowAnswers answers(QMessageBox::No);
+    answers.choices.barcode = true;
+    window->printPdfFiles();
+    QCOMPARE(answers.boxTexts(),
+             (QStringList{QStringLiteral("This return contains validation errors. Do you want to view the validation "
+                                         "errors?"),
+                          QStringLiteral("T2 barcode print for CRA filing can NOT be generated until the return "
+                                         "passes validation.\n\nPlease correct the validation errors first.")}));
+    QVERIFY(jobArguments().isEmpty());
+    QVERIFY(QDir(m_out).entryList({QStringLiteral("*.cor")}, QDir::Files).isEmpty());
+    // Nothing was saved for a print that did not happen.
+    QVERIFY(window->isModified());
+}
+
+void TestPrintFlow::clientCopyDespiteErrors()
+{
+    Form_Return *window = openPrintable("errors.t26");
+    QVERIFY(window);
+    treeOf(window)->clearSelection();
+    PrintFlowAnswers answers(QMessageBox::No);
+    window->printPdfFiles();
+    QCOMPARE(answers.boxTexts().first(),
+             QStringLiteral("This return contains validation errors. Do you want to view the validation errors?"));
+    QCOMPARE(jobArguments(), (QStringList{"Call if (I)V 0", "Call a (II)I 0 0"}));
+    QCOMPARE(answers.afterPrint.count, 1);
 }
 
 void TestPrintFlow::notEligible()
