@@ -3,6 +3,7 @@
 #include "ui_dlgsigvaultafterprint.h"
 
 #include "util/checks.h"
+#include "widgets/msgdialogs.h"
 
 #include <QPushButton>
 
@@ -16,12 +17,7 @@ DlgSigvaultAfterPrint::DlgSigvaultAfterPrint(bool eDelivery, const QString &link
     ui->setupUi(this);
     ui->edtToEmail->setText(m_email);
 
-    const QString shown = link.toHtmlEscaped();
-    ui->lblFileLink->setTextFormat(Qt::RichText);
-    ui->lblFileLink->setText(QStringLiteral("<a href=\"%1\">%2</a>").arg(shown, shown));
-    ui->lblFileLink->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse
-                                             | Qt::LinksAccessibleByKeyboard);
-    ui->lblFileLink->setOpenExternalLinks(true);
+    setLinkLabel(ui->lblFileLink, link, link);
 
     ui->buttonBox->button(QDialogButtonBox::Cancel)->setText(tr("Close"));
     ui->buttonBox->button(QDialogButtonBox::Ok)->setText(eDelivery ? tr("E-Delivery") : tr("Request E-Signature"));
