@@ -3,6 +3,7 @@
 
 #include "core/cstring.h"
 #include "document/validationgroups.h"
+#include "filing/filingseams.h"
 #include "windows/enumtypefrom.h"
 
 #include <QItemSelection>
@@ -105,6 +106,17 @@ public:
     // when written (see createAT1Netfile in the AT1 writer for the codes).
     int createAT1Netfile(unsigned char purpose, CString &path);
 
+    // ---- internet filing
+    // The return's ".cor" file in the PDF output folder; path is set before
+    // the file is opened. 0 written; 104 it could not be created, -70 it
+    // could not be written whole (removed again); the user has been told.
+    int createInternetFile(unsigned char purpose, CString &path);
+    // Corporation Internet Filing of the return, from validation to the
+    // recorded outcome.
+    void fileT2Internet();
+    // Posts a filing report for the return's corporation (its T2 items).
+    FilingReportPoster filingReportPoster();
+
     // ---- the document's values
     void getResultText(CString &text);
     int getFormDataByFieldNum(int formType, int fieldNumber, CString &text, double *value);
@@ -146,6 +158,8 @@ private:
     // Offers each provincial form the return needs; -120 on Cancel.
     int addNeededProvincialForms(unsigned char purpose);
     int showValidationMessages(const ValidationGroups &gifiGroups, const ValidationGroups &formGroups);
+    // The outcome of a filing attempt on the T2; a confirmed one is saved.
+    void recordT2FilingOutcome(bool filed, const CString &resultText);
 
     QString name;
     Ui::Form_Return *ui;
