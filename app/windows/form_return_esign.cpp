@@ -54,6 +54,16 @@ QDateTime signedTimeFromService(const QString &text)
     return at.toLocalTime();
 }
 
+// A query key or value encoded whole, so that none can end its item or the
+// query; an empty value still keeps its "=" (a null text would drop it).
+QString queryText(const QString &text)
+{
+    QString encoded = QString::fromLatin1(QUrl::toPercentEncoding(text));
+    if (encoded.isNull())
+        encoded = QLatin1String("");
+    return encoded;
+}
+
 // The values the attach page is opened with, read from the filed form.
 struct FiledForm
 {
@@ -209,8 +219,7 @@ int Form_Return::attachDocumentsToFilingReport(int formType)
         {QStringLiteral("year_end_hourmin"), filed.yearEndTime},
     };
     for (const auto &item : items)
-        query.addQueryItem(QString::fromLatin1(QUrl::toPercentEncoding(item.first)),
-                           QString::fromLatin1(QUrl::toPercentEncoding(item.second)));
+        query.addQueryItem(queryText(item.first), queryText(item.second));
     address.setQuery(query);
     address.setFragment(QString());
 

@@ -94,6 +94,8 @@ private slots:
 
     void attachDocuments_data();
     void attachDocuments();
+    void attachPageOnlyOnTheWeb_data();
+    void attachPageOnlyOnTheWeb();
     void attachCommandFollowsSelection_data();
     void attachCommandFollowsSelection();
 
@@ -435,6 +437,28 @@ void TestESignFlows::attachDocuments()
         {"year_end_date", "20251231"}, {"softwareID", "QV17"},   {"year_start_date", "20250101"},
         {"year_end_hourmin", ""}};
     QCOMPARE(items, expected);
+    QVERIFY(opened.query(QUrl::FullyEncoded).endsWith(QLatin1String("&year_end_hourmin=")));
+}
+
+void TestESignFlows::attachPageOnlyOnTheWeb_data()
+{
+    QTest::addColumn<QString>("server");
+    QTest::newRow("a local file") << QStringLiteral("file:///tmp/page.html");
+    QTest::newRow("another scheme") << QStringLiteral("smb://server/share");
+    QTest::newRow("no setting") << QString();
+}
+
+void TestESignFlows::attachPageOnlyOnTheWeb()
+{
+    QFETCH(QString, server);
+    Form_Return *window = openPrintable("web.t26", false);
+    QVERIFY(window);
+    window->document()->setFileStatus(ENUMTYPE_FORM(1), 1, "2026-03-01 10:00:00", "CF1");
+    m_sigvault.config().SigvaultServer = server;
+    SimulatedBrowser browser;
+    PrintFlowAnswers answers;
+    QCOMPARE(window->attachDocumentsToFilingReport(1), 99);
+    QVERIFY(browser.opened.isEmpty());
 }
 
 void TestESignFlows::attachCommandFollowsSelection_data()
