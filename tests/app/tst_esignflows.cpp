@@ -357,6 +357,7 @@ void TestESignFlows::statusQuery()
     MyEvent query(EVENTID_T183_ESIGN_TIME, 0);
     QCoreApplication::sendEvent(window, &query);
     QCOMPARE(answers.boxTexts(), QStringList{text});
+    QVERIFY(!QGuiApplication::overrideCursor());
     QCOMPARE(t183->fld_ws_ESignedDate.m_dateTime, recorded.isValid() ? recorded : before);
     QCOMPARE(m_sigvault.standIn.calls().last().path, QByteArray("/api/signature-requests/57"));
 }

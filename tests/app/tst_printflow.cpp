@@ -467,6 +467,7 @@ void TestPrintFlow::jobFailures()
     window->printPdfFiles();
     QCOMPARE(answers.boxTexts().last(), message);
     QCOMPARE(answers.afterPrint.count, 0);
+    QVERIFY(!QGuiApplication::overrideCursor());
     // Tried in the print folder, then once in the application data folder.
     if (reachesFolder)
         QCOMPARE(outputFolders(), (QStringList{"Call a (Ljava/lang/String;)V " + m_out,
