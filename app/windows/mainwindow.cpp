@@ -38,9 +38,7 @@ enum { MENU_FORMS_GROUP = 10, MENU_FORM = 11, MENU_NOTES_GROUP = 20, MENU_NOTE =
 const char *const kPendingActions[] = {
     "actionNew",
     "actionImport_Last_Year_s_Return",
-    "actionImport_from_cor_File",
     "actionFind_Return_Files",
-    "actionAuto_Fill_AFR",
     "actionBackground_Color",
     "actionValidate_Return",
     "actionT2Cor",

@@ -289,8 +289,7 @@ void TestMainWindow::enabledActions()
                             "actionGenerate_Print_pdf_Files", "actionAlberta_AT1_RSI_Print",
                             "actionSend_T183Corp_for_E_Signature", "actionAttachDoc"})
         QVERIFY2(!MainWindow::isPendingAction(QLatin1String(own)), own);
-    for (const char *later : {"actionValidate_Return", "actionT2Cor", "actionFiling_T1135", "actionAlberta_AT1_NetFile",
-                              "actionAuto_Fill_AFR"})
+    for (const char *later : {"actionValidate_Return", "actionT2Cor", "actionFiling_T1135", "actionAlberta_AT1_NetFile"})
         QVERIFY2(MainWindow::isPendingAction(QLatin1String(later)), later);
 }
 
