@@ -122,6 +122,20 @@ public:
     int getFormDataByFieldNum(int formType, int fieldNumber, CString &text, double *value);
     bool getFormEntryId(bool flag, int formType, int *id);
 
+    // ---- printing and e-signature
+    // 0 when the print engine is ready; 99 after telling the user.
+    int checkPrintEngine();
+    // Kind 3 the return or the bar-code return, kind 8 the AT1 RSI print.
+    int printReturn(int kind);
+    int printPdfFiles();
+    int printAT1RSI();
+    // clientCopy false: the CRA bar-code return (kind 3 only).
+    void generatePrintFile(int kind, bool clientCopy, int formType, int entryId, int flags);
+    void requestT183CorpESignature();
+    int getT183CorpESignTime();
+    // 0 browser opened, 99 not opened, 110 form not supported, 111 not filed.
+    int attachDocumentsToFilingReport(int formType);
+
 public slots:
     void onFolderViewSelChange(const QItemSelection &selected, const QItemSelection &deselected);
     void onSignalCalc(CTaxData_Form *pData, CField *pField);
