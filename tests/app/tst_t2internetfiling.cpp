@@ -8,6 +8,7 @@
 #include "returnbuilders.h"
 #include "returnfixture.h"
 #include "returnwindowfixture.h"
+#include "sigvaultstandin.h"
 #include "testcertificateauthority.h"
 
 #include "document/individualtaxdata.h"
@@ -139,6 +140,7 @@ private slots:
     void withoutAnswer_data();
     void withoutAnswer();
     void laterFailureKeepsFiled();
+    void outcomeIsReported();
     void stopsWithoutFiling_data();
     void stopsWithoutFiling();
     void errorsNeverReachTheTerms();
@@ -293,6 +295,36 @@ void TestT2InternetFiling::laterFailureKeepsFiled()
     QCOMPARE(m_cra->t2Requests().size(), 2);
     QCOMPARE(statusOf(window), qMakePair(1, QStringLiteral("T2-1001")));
     QCOMPARE(storedStatus(file), qMakePair(1, QStringLiteral("T2-1001")));
+}
+
+// With filing reports on, the outcome goes to the document-signing service
+// under the corporation of the return's T2.
+void TestT2InternetFiling::outcomeIsReported()
+{
+    SigvaultStandIn sigvault;
+    QVERIFY(sigvault.listen(m_ca));
+    sigvault.addAccount({QStringLiteral("cpa@example.com"), QStringLiteral("s3cret"), 5, QString(), QString()});
+    CT2AppConfig &c = GetTabWndApp()->config;
+    c.SigvaultServer = sigvault.baseUrl();
+    c.SigvaultEmail = QStringLiteral("cpa@example.com");
+    c.SigvaultPswd = QStringLiteral("s3cret");
+    c.FilingReport = true;
+    Form_Return *window = openReturn(returnToFile());
+    m_cra->queueFilingAnswer(CraServiceStandIn::filingConfirmation("T2-2002", "2026-03-01T10:11:12"));
+    {
+        FilingUser user;
+        window->fileT2Internet();
+    }
+    c.FilingReport = false;
+
+    const QList<SigvaultStandIn::Call> calls = sigvault.calls();
+    QCOMPARE(calls.size(), 1);
+    const SigvaultStandIn::Call &report = calls.first();
+    QCOMPARE(report.path, QByteArray("/api/filing"));
+    QCOMPARE(report.field("taxpayer_name"), QStringLiteral("Maple Leaf Ltd"));
+    QCOMPARE(report.field("tax_year_end"), QStringLiteral("20261231"));
+    QCOMPARE(report.field("status"), QStringLiteral("30100"));
+    QCOMPARE(report.field("confirmation_code"), QStringLiteral("T2-2002"));
 }
 
 void TestT2InternetFiling::stopsWithoutFiling_data()
