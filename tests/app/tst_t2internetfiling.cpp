@@ -15,6 +15,7 @@
 #include "filing/cnetfileresultdlg.h"
 #include "filing/dlgfilingterm.h"
 #include "t2/taxdata_t2new.h"
+#include "windows/filedialogseam.h"
 #include "windows/mainwindow.h"
 
 #include <QAbstractButton>
@@ -22,7 +23,6 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFile>
-#include <QFileDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -122,6 +122,15 @@ public:
         return names;
     }
 };
+
+// Answers the next question for a file name to save under.
+void answerSaveAs(const QString &path)
+{
+    setSaveFileAsker([path](QWidget *, const QString &, const QString &, const QString &) {
+        setSaveFileAsker(FileAsker());
+        return path;
+    });
+}
 
 } // namespace
 
@@ -401,12 +410,7 @@ void TestT2InternetFiling::untitledReturnIsNamed()
     m_main->addReturnView(nullptr, returnToFile().release());
     Form_Return *window = m_main->currentReturnWindow();
     const QString chosen = m_dir.path() + QStringLiteral("/named.t26");
-    whenModalShown([chosen](QWidget *w) {
-        if (auto *dialog = qobject_cast<QFileDialog *>(w)) {
-            dialog->selectFile(chosen);
-            static_cast<QDialog *>(dialog)->accept();
-        }
-    });
+    answerSaveAs(chosen);
     m_cra->queueFilingAnswer(CraServiceStandIn::filingConfirmation("T2-778899", "2026-03-01T10:11:12"));
     FilingUser user;
     window->fileT2Internet();
@@ -432,10 +436,7 @@ void TestT2InternetFiling::statusNotSaved()
     if (untitled) {
         m_main->addReturnView(nullptr, returnToFile().release());
         window = m_main->currentReturnWindow();
-        whenModalShown([](QWidget *w) {
-            if (auto *dialog = qobject_cast<QFileDialog *>(w))
-                dialog->reject();
-        });
+        answerSaveAs(QString()); // cancelled
     } else {
         window = openReturn(returnToFile(), QStringLiteral("blocked.t26"));
         // A folder where the file was: no save can replace it.
