@@ -185,6 +185,7 @@ void TestT2InternetFiling::init()
     m_fixture.reset(new MainWindowUnderTest(m_dir.path()));
     m_main = m_fixture->window();
     GetTabWndApp()->config.RetPdfPath = CString(m_dir.path() + QStringLiteral("/pdf"));
+    GetTabWndApp()->config.FilingReport = false;
     QVERIFY(QDir().mkpath(m_dir.path() + QStringLiteral("/pdf")));
 }
 
@@ -324,7 +325,6 @@ void TestT2InternetFiling::outcomeIsReported()
         FilingUser user;
         window->fileT2Internet();
     }
-    c.FilingReport = false;
 
     const QList<SigvaultStandIn::Call> calls = sigvault.calls();
     QCOMPARE(calls.size(), 1);
