@@ -45,10 +45,8 @@ const char *const kPendingActions[] = {
     "actionValidate_Return",
     "actionT2Cor",
     "actionGenerate_Print_pdf_Files",
-    "actionFiling_T1135",
     "actionGet_Web_Access_Code_WAC",
     "actionAttachDoc",
-    "actionAlberta_AT1_NetFile",
     "actionAlberta_AT1_RSI_Print",
     "actionSend_T183Corp_for_E_Signature",
     "actionHow_to_Prepare_T2_Return",
@@ -100,6 +98,7 @@ MainWindow::MainWindow(TabWndApp *app_, QWidget *parent)
     connect(ui->actionQuit, &QAction::triggered, this, &MainWindow::actionQuit);
     connect(ui->actionWelcome, &QAction::triggered, this, &MainWindow::actionShowWelcome);
     connect(ui->actionRemove_Selected_Form_Schedule, &QAction::triggered, this, &MainWindow::actionRemoveSelected);
+    connect(ui->actionFiling_T1135, &QAction::triggered, this, &MainWindow::on_actionFilingT1135);
 
     if (testMode(app)) {
         generatePrintFilesAction = ui->menuHelp->addAction(tr("Generate Print Files"));

@@ -79,6 +79,8 @@ public slots:
     void actionRemoveSelected();
     void actionGeneratePrintFiles();
     void on_actionPreference_triggered();
+    void on_actionAlberta_AT1_NetFile_triggered();
+    void on_actionFilingT1135();
 
 protected:
     void showEvent(QShowEvent *event) override;

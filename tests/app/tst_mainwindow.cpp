@@ -288,8 +288,7 @@ void TestMainWindow::enabledActions()
                             "actionAdd_a_Tax_Note", "actionAdd_Sch101_Opening_Balance"})
         QVERIFY2(!MainWindow::isPendingAction(QLatin1String(own)), own);
     for (const char *later : {"actionValidate_Return", "actionT2Cor", "actionGenerate_Print_pdf_Files",
-                              "actionFiling_T1135", "actionAlberta_AT1_NetFile", "actionSend_T183Corp_for_E_Signature",
-                              "actionAuto_Fill_AFR"})
+                              "actionSend_T183Corp_for_E_Signature", "actionAuto_Fill_AFR"})
         QVERIFY2(MainWindow::isPendingAction(QLatin1String(later)), later);
 }
 
