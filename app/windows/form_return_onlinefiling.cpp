@@ -9,6 +9,7 @@
 #include "filing/ppgat1filing_term.h"
 #include "filing/ppgdataat1filing.h"
 #include "filing/ppgfilingoption.h"
+#include "filing/t1135filingvalues.h"
 #include "filing/t1135xml.h"
 #include "filing/wzdat1filing.h"
 #include "shell/msgboxes.h"
@@ -58,11 +59,6 @@ const int kWizardWidth = 770;
 const int kWizardHeight = 640;
 
 const char kAT1TermsResource[] = ":/net/net/termat1net.txt";
-// The build date the form-filing service takes as the software revision.
-const char kSoftwareBuildDate[] = "20261030";
-// A partnership account carries this program identifier.
-const char kPartnershipProgram[] = "RZ";
-
 const char kNotReadyText[] = "This return file is not ready for Corporate Internet filing.";
 const char kWorkingFolderText[] =
     "Quorvin cannot write to the working folder (%1). Please allow write access to software from system settings. "
@@ -77,33 +73,9 @@ QString itemText(IndividualTaxData *doc, ENUMTYPE_FORM formType, int item)
     return text.m_str;
 }
 
-// "yyyy-MM-dd" from "yyyyMMdd".
-QString softwareRevision()
-{
-    QString date = QString::fromLatin1(kSoftwareBuildDate);
-    return date.insert(6, QLatin1Char('-')).insert(4, QLatin1Char('-'));
-}
-
 CString supportEmail()
 {
     return AT1NetfileSteps().supportEmail;
-}
-
-// The form-filing service's variables of a T1135 filing.
-std::map<std::string, CString> t1135RequestValues(const QString &filingNumber, const QString &taxYear)
-{
-    std::map<std::string, CString> vars;
-    const TabWndApp *app = GetTabWndApp();
-    vars["BN"] = CString(filingNumber);
-    vars["efilerid"] = app ? app->config.BusinessEFileNum : CString();
-    vars["password"] = app ? app->config.BusinessEFilePassword : CString();
-    vars["taxyear"] = CString(taxYear);
-    vars["softwareID"] = app ? app->config.T2SoftwareCode : CString();
-    if (filingNumber.contains(QLatin1String(kPartnershipProgram))) {
-        vars["ptnrshipID"] = CString(filingNumber);
-        vars["softwareRev"] = CString(softwareRevision());
-    }
-    return vars;
 }
 
 // Reports the filing for the corporation of the return's T2.
@@ -151,6 +123,8 @@ void Form_Return::fileAT1NetFile()
 {
     if (!doc)
         return;
+    // The eligibility check reads what is being typed on the AT1 too.
+    putdatatodoc();
     CString reason;
     if (doc->IsEligibleForPurpose(kPurposeAT1NetFile, &reason) != 0) {
         if (!reason.IsEmpty())
@@ -223,7 +197,8 @@ int Form_Return::fileT1135Online(int formType)
     }
 
     const QString taxYear = itemText(doc, ENUMTYPE_FORM(formType), kItemT1135TaxYear);
-    std::map<std::string, CString> vars = t1135RequestValues(filingNumber, taxYear);
+    std::map<std::string, CString> vars =
+        app ? T1135FilingValues(filingNumber, taxYear, app->config) : std::map<std::string, CString>();
     PpgDataAT1Filing data(formType, &vars);
     data.fld_at1_name.m_value = CString(itemText(doc, kT2Form, kItemName));
     data.fld_at1_can.m_value = CString(filingNumber);

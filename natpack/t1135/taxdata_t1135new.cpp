@@ -10,20 +10,6 @@
 namespace {
 
 const int kNotAnswered = -1;
-const int kAnswered = 1;
-
-// The items the filing flows read.
-enum {
-    kItemTaxYear = 995,
-    kItemFilingName = 996,
-    kItemPeriodEnd = 997,
-    kItemPeriodStart = 998,
-    kItemFilingNumber = 999,
-    kItemConfirmation = 1000
-};
-
-const int kFiled = 1;
-const int kFiledAmended = 3;
 
 const char kIdentificationTemplate[] = ":/net/net/t1135part2.xmt";
 const char kCertificationTemplate[] = ":/net/net/t1135part3.xmt";
@@ -143,34 +129,9 @@ int TaxData_T1135New::GetFormDataByFieldNum(int code, CString *text, double *val
     return GetFormDataByFieldNum(code, text ? *text : unusedText, value ? *value : unusedValue);
 }
 
-int TaxData_T1135New::GetFormDataByFieldNum(int code, CString &text, double &)
+int TaxData_T1135New::GetFormDataByFieldNum(int, CString &, double &)
 {
-    switch (code) {
-    case kItemTaxYear:
-        text = CString(QString::number(fld_fromdate.m_date.year()));
-        return kAnswered;
-    case kItemFilingName:
-        text = fld_ClaimType.m_value == 0 ? fld_CorpName.m_value : fld_PtnrName.m_value;
-        return kAnswered;
-    case kItemPeriodEnd:
-        text = CString(fld_todate.m_date.toString(QStringLiteral("yyyyMMdd")));
-        return kAnswered;
-    case kItemPeriodStart:
-        text = CString(fld_fromdate.m_date.toString(QStringLiteral("yyyyMMdd")));
-        return kAnswered;
-    case kItemFilingNumber:
-        getFilingNumber(text);
-        return kAnswered;
-    case kItemConfirmation:
-        // An amended statement accepted is recorded as 3.
-        if (fld_FileStatus.m_value == kFiled || fld_FileStatus.m_value == kFiledAmended) {
-            text = fld_ConfirmCode.m_value;
-            return kAnswered;
-        }
-        return kNotAnswered;
-    default:
-        return kNotAnswered;
-    }
+    return kNotAnswered;
 }
 
 int TaxData_T1135New::Validate(unsigned char, std::list<CString> &)

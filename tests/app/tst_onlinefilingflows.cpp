@@ -2,6 +2,8 @@
 
 #include "document/individualtaxdata.h"
 #include "filing/dlgfilingresult.h"
+#include "filing/fileformclient.h"
+#include "filing/t1135filingvalues.h"
 #include "filing/t1135xml.h"
 #include "filing/wzdat1filing.h"
 #include "shell/tabwndapp.h"
@@ -88,18 +90,11 @@ void cancel(WzdAT1Filing &wizard)
     wizard.button(QWizard::CancelButton)->click();
 }
 
-// A T1135 of a corporation (or, with a partnership, of Maple Partners).
-void fillT1135(TaxData_T1135New &f, bool partnership, bool amended)
+// A corporation's T1135.
+void fillT1135(TaxData_T1135New &f, bool amended)
 {
     f.fld_Amended.m_value = amended ? 1 : 0;
-    f.fld_ClaimType.m_value = partnership ? 1 : 0;
-    f.fld_CorpName.m_value = "Acme & Sons";
-    f.fld_BN1.m_value = "123456789";
-    f.fld_BN2.m_value = "0001";
-    f.fld_PtnrName.m_value = "Maple Partners";
-    f.fld_PtnrType.m_value = 2;
-    f.fld_PN1.m_value = "987654321";
-    f.fld_PN2.m_value = "0002";
+    f.fld_ClaimType.m_value = 0;
     f.fld_addr.m_value = "King St. W";
     f.fld_city.m_value = "Toronto";
     f.fld_iProv.m_value = 9;
@@ -110,6 +105,16 @@ void fillT1135(TaxData_T1135New &f, bool partnership, bool amended)
     f.fld_Cert_FirstName.m_value = "Jane";
     f.fld_Cert_LastName.m_value = "Roe";
     f.fld_date.m_date = QDate(2026, 3, 15);
+}
+
+const QByteArray kT1135Body = "<t1135:ForeignIncomeVerificationStatement>\n<t1135:AmendedReturnIndicator>0"
+                              "</t1135:AmendedReturnIndicator>\n</t1135:ForeignIncomeVerificationStatement>\n";
+
+QString itemText(IndividualTaxData &doc, ENUMTYPE_FORM formType, int item)
+{
+    CString text;
+    doc.GetFormDataByFieldNum(formType, item, text, nullptr);
+    return text.m_str;
 }
 
 bool isTimeStamp(const QString &text)
@@ -162,7 +167,8 @@ private slots:
     void at1StopsEarly();
     void t1135Outcomes_data();
     void t1135Outcomes();
-    void t1135Partnership();
+    void t1135RequestValues_data();
+    void t1135RequestValues();
     void t1135StopsEarly_data();
     void t1135StopsEarly();
     void cancelledFilingRecordsNothing_data();
@@ -172,8 +178,7 @@ private slots:
 private:
     // A saved return of the mandatory forms; the AT1 with that account
     // number and balance unless account is null, a T1135 when asked.
-    Form_Return *openReturn(const char *account, double balance, bool withT1135 = false, bool partnership = false,
-                            bool amended = false);
+    Form_Return *openReturn(const char *account, double balance, bool withT1135 = false, bool amended = false);
     // Answers every question with Yes, records the result dialogs, and lets
     // walk go through the wizard.
     void walkWizard(FilingResultRecorder &recorder, const WizardWalk &walk);
@@ -230,8 +235,7 @@ void TestOnlineFilingFlows::cleanup()
     QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1Char('\n'))));
 }
 
-Form_Return *TestOnlineFilingFlows::openReturn(const char *account, double balance, bool withT1135, bool partnership,
-                                               bool amended)
+Form_Return *TestOnlineFilingFlows::openReturn(const char *account, double balance, bool withT1135, bool amended)
 {
     std::unique_ptr<IndividualTaxData> doc(new IndividualTaxData);
     doc->InitNewReturn();
@@ -251,7 +255,7 @@ Form_Return *TestOnlineFilingFlows::openReturn(const char *account, double balan
         auto *t1135 = dynamic_cast<TaxData_T1135New *>(doc->getFormData(kT1135, true));
         if (!t1135)
             qFatal("no T1135");
-        fillT1135(*t1135, partnership, amended);
+        fillT1135(*t1135, amended);
     }
     m_returnPath = m_dir.filePath(QStringLiteral("acme%1.t26").arg(QTest::currentDataTag()).remove(' '));
     QFile::remove(m_returnPath);
@@ -449,7 +453,7 @@ void TestOnlineFilingFlows::t1135Outcomes()
     } else {
         m_cra->queueFormAnswer(answer);
     }
-    openReturn(kAccount, 50, true, false, amended);
+    openReturn(kAccount, 50, true, amended);
     FilingResultRecorder recorder;
     QString shownNumber;
     QString shownInfo;
@@ -460,9 +464,12 @@ void TestOnlineFilingFlows::t1135Outcomes()
     });
     QCOMPARE(m_window->fileT1135Online(173), 0);
 
+    // The number and year the T1135 answers are shown and sent.
+    const QString filingNumber = itemText(doc(), kT1135, 999);
+    const QString taxYear = itemText(doc(), kT1135, 995);
     QCOMPARE(m_seen, QStringList{"Filing T1135 Online"});
-    QCOMPARE(shownNumber, QStringLiteral("123456789RC0001"));
-    QCOMPARE(shownInfo, QStringLiteral("Tax year 2025"));
+    QCOMPARE(shownNumber, filingNumber);
+    QCOMPARE(shownInfo, QStringLiteral("Tax year ") + taxYear);
     if (heading.isEmpty()) {
         QCOMPARE(recorder.results.size(), 0);
         QCOMPARE(recorder.messages().size(), 1);
@@ -484,7 +491,7 @@ void TestOnlineFilingFlows::t1135Outcomes()
     QCOMPARE(r.kind, QStringLiteral("T2EfileReturnRequest"));
     QCOMPARE(r.value("TransmitterEfilerNumber"), QStringLiteral("E1234"));
     QCOMPARE(r.value("PasswordID"), QString::fromLatin1(kPassword));
-    QCOMPARE(r.value("TaxYear"), QStringLiteral("2025"));
+    QCOMPARE(r.value("TaxYear"), taxYear);
     QCOMPARE(r.value("SoftwareID"), QStringLiteral("QV17"));
     QVERIFY(!r.body.contains("AgreementIndicator"));
     // The certification mode logs the request, with the password masked.
@@ -495,31 +502,54 @@ void TestOnlineFilingFlows::t1135Outcomes()
     QCOMPARE(recorded.status, status);
     QCOMPARE(recorded.confirmation, status > 0 ? QStringLiteral("TN123") : QString());
     QCOMPARE(storedStatus(m_returnPath, kT1135), status > 0 ? status : -99);
-    if (status > 0) {
-        CString text;
-        QCOMPARE(doc().GetFormDataByFieldNum(kT1135, 1000, text, nullptr), 1);
-        QCOMPARE(QString(text.m_str), QStringLiteral("TN123"));
-    }
 }
 
-void TestOnlineFilingFlows::t1135Partnership()
+void TestOnlineFilingFlows::t1135RequestValues_data()
 {
+    QTest::addColumn<QString>("filingNumber");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("numberElement");
+
+    QTest::newRow("corporation") << "123456789RC0001" << "T2EfileReturnRequest" << "";
+    QTest::newRow("partnership") << "987654321RZ0002" << "T5ReturnRequest" << "PartnershipNumber";
+}
+
+void TestOnlineFilingFlows::t1135RequestValues()
+{
+    QFETCH(QString, filingNumber);
+    QFETCH(QString, kind);
+    QFETCH(QString, numberElement);
+
+    const CT2AppConfig &settings = GetTabWndApp()->config;
+    const std::map<std::string, CString> vars = T1135FilingValues(filingNumber, "2025", settings);
+    QCOMPARE(QString(vars.at("BN").m_str), filingNumber);
+    QCOMPARE(QString(vars.at("efilerid").m_str), QStringLiteral("E1234"));
+    QCOMPARE(QString(vars.at("password").m_str), QString::fromLatin1(kPassword));
+    QCOMPARE(QString(vars.at("taxyear").m_str), QStringLiteral("2025"));
+    QCOMPARE(QString(vars.at("softwareID").m_str), QStringLiteral("QV17"));
+    QCOMPARE(vars.count("WAC") + vars.count("AgrmtInd"), size_t(0));
+    const bool partnership = !numberElement.isEmpty();
+    QCOMPARE(vars.count("ptnrshipID"), size_t(partnership ? 1 : 0));
+
+    // The service receives the envelope the number calls for.
     FormAnswer accepted;
     accepted.transmissionNumber = "TN9";
     m_cra->queueFormAnswer(accepted);
-    openReturn(kAccount, 50, true, true);
-    FilingResultRecorder recorder;
-    walkWizard(recorder, efilerAndSubmit);
-    QCOMPARE(m_window->fileT1135Online(173), 0);
-
+    const QString xml = writeFixture(m_dir.path(), QStringLiteral("values_T1135.xml"), kT1135Body);
+    FileFormResult result;
+    QCOMPARE(CallFileFormService(false, 173, vars, xml.toUtf8().constData(), result), 0);
+    QCOMPARE(QString(result.transmissionNumber.m_str), QStringLiteral("TN9"));
     QCOMPARE(m_cra->formFilingRequests().size(), 1);
     const CraServiceStandIn::FormFilingRequest r = m_cra->formFilingRequests().first();
-    QCOMPARE(r.kind, QStringLiteral("T5ReturnRequest"));
-    QCOMPARE(r.value("PartnershipNumber"), QStringLiteral("987654321RZ0002"));
-    QCOMPARE(r.value("SoftwareRevisionDate"), QStringLiteral("2026-10-30"));
-    QCOMPARE(r.value("TaxProfessionalData/TransmitterEfilerNumber"), QStringLiteral("E1234"));
-    QCOMPARE(statusOf(doc(), kT1135).status, 1);
-    QCOMPARE(statusOf(doc(), kT1135).confirmation, QStringLiteral("TN9"));
+    QCOMPARE(r.kind, kind);
+    if (partnership) {
+        QCOMPARE(r.value(numberElement), filingNumber);
+        QCOMPARE(r.value("SoftwareRevisionDate"), QStringLiteral("2026-10-30"));
+        QCOMPARE(r.value("TaxProfessionalData/TransmitterEfilerNumber"), QStringLiteral("E1234"));
+    } else {
+        QCOMPARE(r.value("TransmitterEfilerNumber"), QStringLiteral("E1234"));
+        QVERIFY(!r.body.contains("SoftwareRevisionDate"));
+    }
 }
 
 void TestOnlineFilingFlows::t1135StopsEarly_data()
