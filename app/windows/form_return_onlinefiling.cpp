@@ -2,7 +2,6 @@
 
 #include "core/dates.h"
 #include "document/individualtaxdata.h"
-#include "esign/sigvaultclient.h"
 #include "filing/at1xmlwriter.h"
 #include "filing/filingfile.h"
 #include "filing/ppgat1filing_online.h"
@@ -46,9 +45,6 @@ enum {
 // Items of the T2, the AT1 and the T1135 the filings show or send.
 enum {
     kItemName = 101,
-    kItemBusinessNumber = 102,
-    kItemPhone = 110,
-    kItemTaxYearEnd = 997,
     kItemAT1Account = 34,
     kItemAT1BalanceText = 9000,
     kItemT1135TaxYear = 995,
@@ -71,21 +67,6 @@ QString itemText(IndividualTaxData *doc, ENUMTYPE_FORM formType, int item)
     if (doc)
         doc->GetFormDataByFieldNum(formType, item, text, &value);
     return text.m_str;
-}
-
-CString supportEmail()
-{
-    return AT1NetfileSteps().supportEmail;
-}
-
-// Reports the filing for the corporation of the return's T2.
-FilingReportPoster reportFilingOf(IndividualTaxData *doc)
-{
-    return [doc](int formType, bool success, const QString &confirmation, const QString &message) {
-        const SigvaultTaxpayer taxpayer{itemText(doc, kT2Form, kItemBusinessNumber), itemText(doc, kT2Form, kItemName),
-                                        itemText(doc, kT2Form, kItemTaxYearEnd), itemText(doc, kT2Form, kItemPhone)};
-        PostFilingReport(taxpayer, formType, success, confirmation, message);
-    };
 }
 
 // Runs the wizard through the message sink; true when it was accepted.
@@ -152,7 +133,7 @@ void Form_Return::fileAT1NetFile()
     data.fld_at1_can.m_value = CString(itemText(doc, kAT1Form, kItemAT1Account));
     data.fld_info.m_value = CString(itemText(doc, kAT1Form, kItemAT1BalanceText));
 
-    WzdAT1Filing wizard(PpgDataAT1Filing::FORM_AT1, &data, this, tr("Alberta AT1 NetFile"), path, reportFilingOf(doc));
+    WzdAT1Filing wizard(PpgDataAT1Filing::FORM_AT1, &data, this, tr("Alberta AT1 NetFile"), path, filingReportPoster());
     wizard.addPage(new PpgAT1Filing_Term(&data, &wizard));
     wizard.addPage(new PpgAT1Filing_Online(&data, &wizard));
     if (runFilingWizard(wizard))
@@ -182,7 +163,7 @@ int Form_Return::fileT1135Online(int formType)
                        + T1135XmlFileName(IndividualTaxData::GetReturnFileBaseName(*doc), typeName).m_str);
     FILE *file = openFilingFile(path, "w");
     if (!file) {
-        gMsgInformation(cannotCreateFilingFileText(supportEmail()).m_str, nullptr);
+        gMsgInformation(cannotCreateFilingFileText(filingSupportEmail()).m_str, nullptr);
         return kT1135FileNotCreated;
     }
     int written = doc->WriteT1135Xml(file, formType);
@@ -204,7 +185,7 @@ int Form_Return::fileT1135Online(int formType)
     data.fld_at1_can.m_value = CString(filingNumber);
     data.fld_info.m_value = CString(tr("Tax year %1").arg(taxYear));
 
-    WzdAT1Filing wizard(formType, &data, this, tr("Filing T1135 Online"), path, reportFilingOf(doc));
+    WzdAT1Filing wizard(formType, &data, this, tr("Filing T1135 Online"), path, filingReportPoster());
     wizard.addPage(new PpgFilingOption(&data, &wizard));
     wizard.addPage(new PpgAT1Filing_Online(&data, &wizard));
     if (!runFilingWizard(wizard))

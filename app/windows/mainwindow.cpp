@@ -38,17 +38,11 @@ enum { MENU_FORMS_GROUP = 10, MENU_FORM = 11, MENU_NOTES_GROUP = 20, MENU_NOTE =
 const char *const kPendingActions[] = {
     "actionNew",
     "actionImport_Last_Year_s_Return",
-    "actionImport_from_cor_File",
     "actionFind_Return_Files",
-    "actionAuto_Fill_AFR",
     "actionBackground_Color",
     "actionValidate_Return",
     "actionT2Cor",
-    "actionGenerate_Print_pdf_Files",
     "actionGet_Web_Access_Code_WAC",
-    "actionAttachDoc",
-    "actionAlberta_AT1_RSI_Print",
-    "actionSend_T183Corp_for_E_Signature",
     "actionHow_to_Prepare_T2_Return",
     "actionSend_Return_File_to_Quorvin",
     "actionBuy_sigvault_points",
@@ -99,6 +93,7 @@ MainWindow::MainWindow(TabWndApp *app_, QWidget *parent)
     connect(ui->actionWelcome, &QAction::triggered, this, &MainWindow::actionShowWelcome);
     connect(ui->actionRemove_Selected_Form_Schedule, &QAction::triggered, this, &MainWindow::actionRemoveSelected);
     connect(ui->actionFiling_T1135, &QAction::triggered, this, &MainWindow::on_actionFilingT1135);
+    connectPrintCommands();
 
     if (testMode(app)) {
         generatePrintFilesAction = ui->menuHelp->addAction(tr("Generate Print Files"));

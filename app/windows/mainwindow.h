@@ -34,6 +34,9 @@ public:
     // Calculates the document and shows it in a new return window, which
     // takes it. file: null for a return without a file yet.
     void addReturnView(const QFileInfo *file, IndividualTaxData *doc);
+    // Reads an internet-filing file and shows it as a new return.
+    enum { IMPORT_SHOWN = 0, IMPORT_UNPARSABLE = 111, IMPORT_CANCELLED = 120 };
+    int importCorFile(const QString &path);
     void updateWindowTitle();
     void setResultText(const QString &text);
     // Adds one of the window's actions to a context menu of a navigation tree.
@@ -78,8 +81,17 @@ public slots:
     void on_actionArrange_Order_of_Tax_Forms_triggered();
     void actionRemoveSelected();
     void actionGeneratePrintFiles();
+    void on_actionImport_from_cor_File_triggered();
+    void on_actionAuto_Fill_AFR_triggered();
     void on_actionPreference_triggered();
     void on_actionAlberta_AT1_NetFile_triggered();
+    void on_actionGenerate_Print_pdf_Files_triggered();
+    void on_actionAlberta_AT1_RSI_Print_triggered();
+
+public:
+    // Connected by the window itself: their names are no action's.
+    void on_actionSendT183CorpESignature();
+    void on_actionAttachDoc();
     void on_actionFilingT1135();
 
 protected:
@@ -90,6 +102,7 @@ protected:
 private:
     void setUpToolBar();
     void setUpStatusBar();
+    void connectPrintCommands();
     void removeReturnWindow(Form_Return *window);
     void changeFontSize(int step);
     Form_Return *openWindowOf(const QString &path) const;
