@@ -311,20 +311,22 @@ void TestOnlineFilingFlows::at1Outcomes()
     openReturn(kAccount, 50);
     m_alberta->queueItems(items);
     FilingResultRecorder recorder;
+    QString shownName;
+    QString shownAccount;
     QString shownInfo;
     QString shownTerms;
     walkWizard(recorder, [&](WzdAT1Filing &wizard) {
         shownTerms = childOf<QPlainTextEdit>(wizard, "fld_term")->toPlainText();
-        childOf<QCheckBox>(wizard, "fld_bAgree")->setChecked(true);
-        clickNext(wizard);
-        QCOMPARE(childOf<QLineEdit>(wizard, "fld_at1_name")->text(), QStringLiteral("Acme & Sons"));
-        QCOMPARE(childOf<QLineEdit>(wizard, "fld_at1_can")->text(), QString::fromLatin1(kAccount));
+        agreeAndSubmit(wizard);
+        shownName = childOf<QLineEdit>(wizard, "fld_at1_name")->text();
+        shownAccount = childOf<QLineEdit>(wizard, "fld_at1_can")->text();
         shownInfo = childOf<QLabel>(wizard, "lblresult")->text();
-        clickSubmit(wizard);
     });
     m_window->fileAT1NetFile();
 
     QCOMPARE(m_seen, QStringList{"Alberta AT1 NetFile"});
+    QCOMPARE(shownName, QStringLiteral("Acme & Sons"));
+    QCOMPARE(shownAccount, QString::fromLatin1(kAccount));
     QVERIFY2(shownTerms.startsWith(QStringLiteral("Declaration")), qPrintable(shownTerms));
     QVERIFY(shownTerms.contains(QStringLiteral("Privacy and Protection")));
     QCOMPARE(shownInfo, QStringLiteral("AT1 returns has a balance due of $50.00."));
@@ -562,6 +564,10 @@ void TestOnlineFilingFlows::t1135StopsEarly_data()
     QTest::newRow("run folder cannot be made") << "run folder" << -30 << kWorkingFolder;
     QTest::newRow("XML file cannot be created")
         << "xml file" << -60 << "Quorvin cannot create the Internet File (.cor file). Please email support@quorvin.ca for help.";
+    // The disk fills up while the statement is written.
+    if (QFileInfo::exists(QStringLiteral("/dev/full")))
+        QTest::newRow("XML file not written")
+            << "disk full" << -70 << "Filing message creation failed, error code = [-70].";
 }
 
 void TestOnlineFilingFlows::t1135StopsEarly()
@@ -582,12 +588,18 @@ void TestOnlineFilingFlows::t1135StopsEarly()
         app->runFolder = CString(blocker + QStringLiteral("/run"));
     } else if (obstacle == "xml file") {
         QVERIFY(QDir().mkpath(xmlPath));
+    } else if (obstacle == "disk full") {
+        QVERIFY(QFile::link(QStringLiteral("/dev/full"), xmlPath));
     }
     FilingResultRecorder recorder;
     walkWizard(recorder, efilerAndSubmit);
     const int rc = m_window->fileT1135Online(173);
     app->runFolder = runFolder;
     QDir().rmdir(xmlPath);
+    // No partial statement stays behind to be sent later.
+    const bool leftBehind = QFileInfo(xmlPath).isSymLink();
+    QFile::remove(xmlPath);
+    QVERIFY(!leftBehind);
 
     QCOMPARE(rc, result);
     const QStringList messages = recorder.messages();
