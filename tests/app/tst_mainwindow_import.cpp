@@ -14,7 +14,7 @@
 #include "shell/tabwndapp.h"
 #include "t2/taxdata_t2new.h"
 #include "windows/form_return.h"
-#include "windows/openfileseam.h"
+#include "windows/filedialogseam.h"
 
 #include <QAction>
 #include <QPushButton>
