@@ -41,9 +41,7 @@ const char *const kPendingActions[] = {
     "actionImport_Last_Year_s_Return",
     "actionFind_Return_Files",
     "actionBackground_Color",
-    "actionFiling_T1135",
     "actionGet_Web_Access_Code_WAC",
-    "actionAlberta_AT1_NetFile",
     "actionHow_to_Prepare_T2_Return",
     "actionSend_Return_File_to_Quorvin",
     "actionBuy_sigvault_points",
@@ -94,6 +92,7 @@ MainWindow::MainWindow(TabWndApp *app_, QWidget *parent)
     connect(ui->actionWelcome, &QAction::triggered, this, &MainWindow::actionShowWelcome);
     connect(ui->actionRemove_Selected_Form_Schedule, &QAction::triggered, this, &MainWindow::actionRemoveSelected);
     connectFilingCommands();
+    connect(ui->actionFiling_T1135, &QAction::triggered, this, &MainWindow::on_actionFilingT1135);
     connectPrintCommands();
 
     if (testMode(app)) {

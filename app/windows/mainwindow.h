@@ -84,6 +84,7 @@ public slots:
     void on_actionImport_from_cor_File_triggered();
     void on_actionAuto_Fill_AFR_triggered();
     void on_actionPreference_triggered();
+    void on_actionAlberta_AT1_NetFile_triggered();
     void on_actionGenerate_Print_pdf_Files_triggered();
     void on_actionAlberta_AT1_RSI_Print_triggered();
 
@@ -93,6 +94,7 @@ public:
     void on_actionAttachDoc();
     void on_actionValidateReturn();
     void on_actionT2Cor();
+    void on_actionFilingT1135();
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -288,9 +288,9 @@ void TestMainWindow::enabledActions()
                             "actionAdd_a_Tax_Note", "actionAdd_Sch101_Opening_Balance",
                             "actionGenerate_Print_pdf_Files", "actionAlberta_AT1_RSI_Print",
                             "actionSend_T183Corp_for_E_Signature", "actionAttachDoc", "actionValidate_Return",
-                            "actionT2Cor"})
+                            "actionT2Cor", "actionFiling_T1135", "actionAlberta_AT1_NetFile"})
         QVERIFY2(!MainWindow::isPendingAction(QLatin1String(own)), own);
-    for (const char *later : {"actionFiling_T1135", "actionAlberta_AT1_NetFile"})
+    for (const char *later : {"actionNew", "actionAbout_Quorvin"})
         QVERIFY2(MainWindow::isPendingAction(QLatin1String(later)), later);
 }
 
