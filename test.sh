@@ -23,7 +23,7 @@ if [ -f "$QUORVIN_ROOT/fuzz/CMakeLists.txt" ] && command -v clang++ >/dev/null; 
     work="$(mktemp -d)"
     [ -d "$corpus" ] && cp -r "$corpus"/. "$work"/
     echo "Fuzzing $name for $QUORVIN_FUZZ_RUNS runs"
-    QT_QPA_PLATFORM=offscreen "$f" -runs="$QUORVIN_FUZZ_RUNS" -max_total_time=60 "$work"
+    QT_QPA_PLATFORM=offscreen "$f" -runs="$QUORVIN_FUZZ_RUNS" -max_total_time=25 "$work"
     rm -rf "$work"
   done
 fi

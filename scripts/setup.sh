@@ -2,7 +2,7 @@
 # (only the missing ones) and configures and builds the project in build/.
 
 QUORVIN_PACKAGES="cmake ninja-build g++ make pkg-config qtbase5-dev qtbase5-dev-tools qttools5-dev \
-libqt5sql5-sqlite libtinyxml-dev openssl libssl-dev libsecret-1-dev \
+libqt5sql5-sqlite libtinyxml-dev openssl libssl-dev libsecret-1-dev ccache \
 openjdk-17-jdk-headless default-jre-headless libasm-java poppler-utils"
 
 # The benchmarks under bench/.
