@@ -168,10 +168,9 @@ private:
     // Offers each provincial form the return needs; -120 on Cancel.
     int addNeededProvincialForms(unsigned char purpose);
     int showValidationMessages(const ValidationGroups &gifiGroups, const ValidationGroups &formGroups);
-    // The outcome of a filing attempt on the T2; a confirmed one is saved.
-    void recordT2FilingOutcome(bool filed, const CString &resultText);
-    // The outcome of an online filing on its form; a confirmed one is saved.
-    void recordOnlineFilingOutcome(int formType, bool filed, const QString &confirmation);
+    // The outcome of a filing attempt on the form filed (the T2, AT1 or
+    // T1135); a confirmed one is saved, a name asked for first if need be.
+    void recordFilingOutcome(int formType, bool filed, const CString &resultText);
 
     QString name;
     Ui::Form_Return *ui;

@@ -128,18 +128,18 @@ void Form_Return::fileT2Internet()
                          QString::fromLatin1(kCraCifInfoPage), QString::fromLatin1(kMakerWacPage));
     if (runMsgDialog(&filing, QMessageBox::NoIcon, filing.windowTitle(), QMessageBox::Close) != QDialog::Accepted)
         return;
-    recordT2FilingOutcome(filing.filed, filing.resultText);
+    recordFilingOutcome(kT2Form, filing.filed, filing.resultText);
 }
 
-void Form_Return::recordT2FilingOutcome(bool filed, const CString &resultText)
+void Form_Return::recordFilingOutcome(int formType, bool filed, const CString &resultText)
 {
     CString time;
     GetCurTime(time);
     if (!filed) {
-        doc->setFileStatus(kT2Form, kFileStatusNotFiled, time, resultText);
+        doc->setFileStatus(ENUMTYPE_FORM(formType), kFileStatusNotFiled, time, resultText);
         return;
     }
-    doc->setFileStatus(kT2Form, kFileStatusFiled, time, resultText);
+    doc->setFileStatus(ENUMTYPE_FORM(formType), kFileStatusFiled, time, resultText);
     getDataFromDocForAllPages();
     // An untitled return is named first, so the record of the filing lands
     // in a file.

@@ -28,8 +28,6 @@ const ENUMTYPE_FORM kAT1Form = ENUMTYPE_FORM(PpgDataAT1Filing::FORM_AT1);
 const unsigned char kPurposeInternetFiling = 1;
 const unsigned char kPurposeAT1NetFile = AT1_PURPOSE_NETFILE;
 
-const int kFileStatusFiled = 1;
-const int kFileStatusNotFiled = -1;
 
 // Results of fileT1135Online.
 enum {
@@ -79,27 +77,6 @@ bool runFilingWizard(WzdAT1Filing &wizard)
 
 } // namespace
 
-void Form_Return::recordOnlineFilingOutcome(int formType, bool filed, const QString &confirmation)
-{
-    CString time;
-    GetCurTime(time);
-    if (!filed) {
-        doc->setFileStatus(ENUMTYPE_FORM(formType), kFileStatusNotFiled, time, CString(confirmation));
-        return;
-    }
-    doc->setFileStatus(ENUMTYPE_FORM(formType), kFileStatusFiled, time, CString(confirmation));
-    getDataFromDocForAllPages();
-    // An untitled return is named first, so the record of the filing lands
-    // in a file.
-    CString savedPath;
-    if (!saveReturnFile(savedPath))
-        AppMsgInformation(tr("The return was filed with the confirmation number %1, but its filing status could not "
-                             "be saved to the return file. Please save the return now, so that the record of this "
-                             "filing is kept.")
-                              .arg(confirmation),
-                          this);
-}
-
 void Form_Return::fileAT1NetFile()
 {
     if (!doc)
@@ -137,7 +114,7 @@ void Form_Return::fileAT1NetFile()
     wizard.addPage(new PpgAT1Filing_Term(&data, &wizard));
     wizard.addPage(new PpgAT1Filing_Online(&data, &wizard));
     if (runFilingWizard(wizard))
-        recordOnlineFilingOutcome(PpgDataAT1Filing::FORM_AT1, wizard.success, wizard.confirmation);
+        recordFilingOutcome(PpgDataAT1Filing::FORM_AT1, wizard.success, CString(wizard.confirmation));
 }
 
 int Form_Return::fileT1135Online(int formType)
@@ -190,6 +167,6 @@ int Form_Return::fileT1135Online(int formType)
     wizard.addPage(new PpgAT1Filing_Online(&data, &wizard));
     if (!runFilingWizard(wizard))
         return kT1135Cancelled;
-    recordOnlineFilingOutcome(formType, wizard.success, wizard.confirmation);
+    recordFilingOutcome(formType, wizard.success, CString(wizard.confirmation));
     return kT1135Submitted;
 }

@@ -118,6 +118,7 @@ private slots:
     void readBackGivesTheValues();
 
 private:
+    void writesTheRowsBytes();
     Form_Return *window(IndividualTaxData *doc);
 
     QTemporaryDir m_dir;
@@ -134,6 +135,17 @@ Form_Return *TestNetfileWriter::window(IndividualTaxData *doc)
 {
     m_window.reset(new Form_Return(nullptr, doc, nullptr, nullptr, 1, 10));
     return m_window.get();
+}
+
+// The row's return, written, gives the row's bytes.
+void TestNetfileWriter::writesTheRowsBytes()
+{
+    QFETCH(std::vector<Item>, items);
+    QFETCH(QByteArray, expected);
+    IndividualTaxData doc;
+    fill(doc, items);
+    const QByteArray bytes = written(doc);
+    QVERIFY2(bytes == expected, shown(bytes).constData());
 }
 
 void TestNetfileWriter::gifiPart_data()
@@ -172,12 +184,7 @@ void TestNetfileWriter::gifiPart_data()
 
 void TestNetfileWriter::gifiPart()
 {
-    QFETCH(std::vector<Item>, items);
-    QFETCH(QByteArray, expected);
-    IndividualTaxData doc;
-    fill(doc, items);
-    const QByteArray bytes = written(doc);
-    QVERIFY2(bytes == expected, shown(bytes).constData());
+    writesTheRowsBytes();
 }
 
 void TestNetfileWriter::formBlocks_data()
@@ -207,12 +214,7 @@ void TestNetfileWriter::formBlocks_data()
 
 void TestNetfileWriter::formBlocks()
 {
-    QFETCH(std::vector<Item>, items);
-    QFETCH(QByteArray, expected);
-    IndividualTaxData doc;
-    fill(doc, items);
-    const QByteArray bytes = written(doc);
-    QVERIFY2(bytes == expected, shown(bytes).constData());
+    writesTheRowsBytes();
 }
 
 void TestNetfileWriter::gifiBeforeFormsAndProjectsLast()
