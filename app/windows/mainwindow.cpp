@@ -36,26 +36,16 @@ enum { MENU_FORMS_GROUP = 10, MENU_FORM = 11, MENU_NOTES_GROUP = 20, MENU_NOTE =
 // Commands built in other parts of the program. Each stays disabled until
 // its part connects it and takes its name off this list.
 const char *const kPendingActions[] = {
-    "actionNew",
-    "actionImport_Last_Year_s_Return",
     "actionImport_from_cor_File",
-    "actionFind_Return_Files",
     "actionAuto_Fill_AFR",
-    "actionBackground_Color",
     "actionValidate_Return",
     "actionT2Cor",
     "actionGenerate_Print_pdf_Files",
     "actionFiling_T1135",
-    "actionGet_Web_Access_Code_WAC",
     "actionAttachDoc",
     "actionAlberta_AT1_NetFile",
     "actionAlberta_AT1_RSI_Print",
     "actionSend_T183Corp_for_E_Signature",
-    "actionHow_to_Prepare_T2_Return",
-    "actionSend_Return_File_to_Quorvin",
-    "actionBuy_sigvault_points",
-    "actionAbout_Quorvin",
-    "actionUpdate_Quorvin",
 };
 
 QString productTitle()
@@ -100,6 +90,7 @@ MainWindow::MainWindow(TabWndApp *app_, QWidget *parent)
     connect(ui->actionQuit, &QAction::triggered, this, &MainWindow::actionQuit);
     connect(ui->actionWelcome, &QAction::triggered, this, &MainWindow::actionShowWelcome);
     connect(ui->actionRemove_Selected_Form_Schedule, &QAction::triggered, this, &MainWindow::actionRemoveSelected);
+    connectCommands();
 
     if (testMode(app)) {
         generatePrintFilesAction = ui->menuHelp->addAction(tr("Generate Print Files"));

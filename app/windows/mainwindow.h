@@ -59,6 +59,15 @@ public:
     // (RetPdfPath) exists, or the user has been told it cannot be made.
     bool ensureWorkingFolder(QWidget *msgParent);
 
+    // Reads a return file of a previous year and shows it rolled over into
+    // a new return, after the user chose what to keep.
+    void importLastYearReturn(const QString &path);
+    // Connected by the constructor; not slots, as Qt would take their "on_"
+    // names for widgets of the layout and warn at every start.
+    void on_actionFindReturnFiles();
+    void on_actionHowToDoT2Return();
+    void on_actionGetWAC();
+
 public slots:
     void actionOpenReturn();
     void actionSaveReturn();
@@ -79,6 +88,13 @@ public slots:
     void actionRemoveSelected();
     void actionGeneratePrintFiles();
     void on_actionPreference_triggered();
+    void actionNewReturn();
+    void on_actionImport_Last_Year_s_Return_triggered();
+    void on_actionBackground_Color_triggered();
+    void on_actionAbout_Quorvin_triggered();
+    void on_actionUpdate_Quorvin_triggered();
+    void onSendReturnFile();
+    void onBuySigvaultPoints();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -91,6 +107,7 @@ private:
     void removeReturnWindow(Form_Return *window);
     void changeFontSize(int step);
     Form_Return *openWindowOf(const QString &path) const;
+    void connectCommands();
 
     TabWndApp *app;
     Ui::MainWindow *ui;

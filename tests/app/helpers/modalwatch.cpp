@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QDialog>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QTimer>
 #include <QWidget>
 
@@ -25,4 +27,25 @@ void whenModalOfClass(const char *className, std::function<void(QWidget *)> acti
             action(w);
     });
     timer->start();
+}
+
+void answerNextFileDialog(const QString &path)
+{
+    whenModalOfClass("QFileDialog", [path](QWidget *w) {
+        auto *dialog = static_cast<QFileDialog *>(w);
+        if (path.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        dialog->selectFile(path);
+        static_cast<QDialog *>(dialog)->accept();
+    });
+}
+
+void closeNextModalOfClass(const char *className, bool accept)
+{
+    whenModalOfClass(className, [accept](QWidget *w) {
+        if (auto *dialog = qobject_cast<QDialog *>(w))
+            accept ? dialog->accept() : dialog->reject();
+    });
 }
