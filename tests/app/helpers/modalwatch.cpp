@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
 
@@ -37,7 +39,14 @@ void answerNextFileDialog(const QString &path)
             dialog->reject();
             return;
         }
-        dialog->selectFile(path);
+        // selectFile leaves the name field alone while it has the focus,
+        // so the name is typed there as the user would.
+        const QFileInfo file(path);
+        dialog->setDirectory(file.absolutePath());
+        if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+            name->setText(file.absoluteFilePath());
+        else
+            dialog->selectFile(path);
         static_cast<QDialog *>(dialog)->accept();
     });
 }
