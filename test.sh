@@ -3,6 +3,8 @@
 set -euo pipefail
 QUORVIN_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$QUORVIN_ROOT/scripts/setup.sh"
+# clang and its runtime build the file readers' fuzz targets.
+QUORVIN_PACKAGES="$QUORVIN_PACKAGES clang libclang-rt-14-dev"
 quorvin_install_packages
 quorvin_build "$QUORVIN_ROOT/build"
 export QT_QPA_PLATFORM=offscreen

@@ -104,6 +104,13 @@ public:
     int setFormDataByFieldNum(ENUMTYPE_FORM formType, int code, const CString &text);
     void setFileStatus(ENUMTYPE_FORM formType, int status, const CString &fileDate, const CString &confirmation);
 
+    // The internet-filing (".cor") file: the GIFI part, the forms in list
+    // order, the SR&ED projects, "EOD". The caller checks the stream's
+    // writes (filing/filingfile.h).
+    void WriteNetfile(FILE *file, unsigned char purpose);
+    // The GIFI part alone, the first part of the file.
+    void WriteNetfileForGIFI(FILE *file, unsigned char purpose);
+
     // The Alberta AT1 filing XML (filing/at1xmlwriter.h): 107 without a file.
     int WriteAT1Netfile(FILE *file, unsigned char purpose);
     // The T1135 XML return of the form of that type (filing/t1135xml.h): -100

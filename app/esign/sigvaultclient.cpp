@@ -15,6 +15,7 @@
 #include <QHostAddress>
 #include <QList>
 #include <QPair>
+#include <QRandomGenerator>
 #include <QUrl>
 
 #include <memory>
@@ -177,9 +178,21 @@ QString requestSignature(const char *function, const QString &form, const QStrin
     return QString::fromStdString(SHA256()(source.m_str.toUtf8().toStdString()));
 }
 
-QString documentPassword(const QString &businessNumber)
+// The download or signing password of one send. It is random and shown only
+// to the preparer, who passes it on apart from the e-mail: a password made
+// from the business number could be worked out by anyone holding the link.
+QString oneTimeDocumentPassword()
 {
-    return businessNumber.mid(5, 4);
+    // No 0/O or 1/I/L: the preparer reads it out or types it elsewhere.
+    static const char kAlphabet[] = "23456789ABCDEFGHJKMNPQRSTUVWXYZ";
+    const int alphabetSize = int(sizeof(kAlphabet)) - 1;
+    const int kLength = 10;
+    QString password;
+    password.reserve(kLength);
+    QRandomGenerator *random = QRandomGenerator::system();
+    for (int i = 0; i < kLength; ++i)
+        password.append(QLatin1Char(kAlphabet[random->bounded(alphabetSize)]));
+    return password;
 }
 
 QString maskedBusinessNumber(const QString &businessNumber)
@@ -216,19 +229,19 @@ struct DocumentSend
     bool withDatePosition;
     bool readsRequestId; // else the reply must hold a message
     QString heading;
-    QString question; // %1 the e-mail address, %2 the download password
+    QString question; // %1 the e-mail address, %2 the one-time password
 };
 
 // The multipart request of e-delivery and e-signature.
-bool sendDocument(const DocumentSend &doc, const QString &email, const SigvaultTaxpayer &taxpayer,
-                  const QString &pdfPath, QString &reply)
+bool sendDocument(const DocumentSend &doc, const QString &email, const QString &password,
+                  const SigvaultTaxpayer &taxpayer, const QString &pdfPath, QString &reply)
 {
     Request r;
     r.path = QString::fromLatin1(kSignatureRequestsPath);
     r.auth = Auth::Basic;
     r.uploadPath = pdfPath;
     r.fields = {{"email", email},
-                {"password", documentPassword(taxpayer.businessNumber)},
+                {"password", password},
                 {"expires_in_days", QString::fromLatin1(kLinkDays)}};
     if (doc.withDatePosition)
         r.fields.append({"date_pos", QString::fromLatin1(kDatePosition)});
@@ -236,7 +249,7 @@ bool sendDocument(const DocumentSend &doc, const QString &email, const SigvaultT
     r.fields.append({"func", QString::fromLatin1(doc.function)});
     r.fields.append({"form", doc.formCode});
     r.fields.append({"msg1", requestSignature(doc.function, doc.formCode, taxpayer.businessNumber + taxpayer.taxYearEnd)});
-    r.fields.append({"sender_note", QStringLiteral("This is for %1 (%2), default password is last 4 digits of BN/PN")
+    r.fields.append({"sender_note", QStringLiteral("This is for %1 (%2)")
                                         .arg(taxpayer.name, taxpayer.taxYearEnd)});
     r.fields.append({"login_type", QString::fromLatin1(kLoginType)});
     WaitCursorScope wait;
@@ -250,12 +263,12 @@ void confirmSendAndTell(QWidget *window, const DocumentSend &doc, const QString 
 {
     if (!CheckSigvaultAccountSet(window))
         return;
-    if (!CYesNoContinueDlg::warnYesNoMsg(window, doc.heading,
-                                         doc.question.arg(email, documentPassword(taxpayer.businessNumber))))
+    const QString password = oneTimeDocumentPassword();
+    if (!CYesNoContinueDlg::warnYesNoMsg(window, doc.heading, doc.question.arg(email, password)))
         return;
     QString reply;
     QString text;
-    if (sendDocument(doc, email, taxpayer, pdfPath, reply)) {
+    if (sendDocument(doc, email, password, taxpayer, pdfPath, reply)) {
         JsonObjectWrapper json;
         json.parse(reply);
         json.getString("message", text);
@@ -322,7 +335,8 @@ void SendForEDelivery(QWidget *window, int formType, const QString &email, const
     const DocumentSend doc{kFuncDelivery, deliveryFormCode(formType), false, false,
                            QStringLiteral("Send Document for E-Delivery through Sigvault"),
                            QStringLiteral("An E-Delivery link email will be sent to %1. Client can download file using "
-                                          "%2 (last 4 digits of the BN) as password.")};
+                                          "%2 as password. Give the client this password separately; it is "
+                                          "not in the email.")};
     confirmSendAndTell(window, doc, email, {businessNumber, name, taxYearEnd, QString()}, pdfPath, nullptr);
 }
 
@@ -333,7 +347,8 @@ void SendForESignature(QWidget *window, int formType, bool withDatePosition, con
     const DocumentSend doc{kFuncSignature, QStringLiteral("T183CORP"), withDatePosition, true,
                            QStringLiteral("Send Document for E-Signature through Sigvault"),
                            QStringLiteral("An E-Signature link email will be sent to %1. Client can access to sign the "
-                                          "file using %2 (last 4 digits of the BN) as password.")};
+                                          "file using %2 as password. Give the client this password separately; "
+                                          "it is not in the email.")};
     confirmSendAndTell(window, doc, email, {businessNumber, name, taxYearEnd, QString()}, pdfPath,
                        formType == kFormT183Corp ? requestId : nullptr);
 }

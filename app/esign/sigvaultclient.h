@@ -37,11 +37,14 @@ bool CheckSigvaultAccountSet(QWidget *parent);
 // 0 and the access token, or 99 (the user has been told).
 int SigvaultLogin(QWidget *parent, QString &token);
 
-// Sends the PDF to the taxpayer for download, after the user confirms.
+// Sends the PDF to the taxpayer for download, after the user confirms. Each
+// send has its own random password, shown in the confirmation only: the
+// preparer passes it on apart from the e-mail, which does not carry it.
 void SendForEDelivery(QWidget *window, int formType, const QString &email, const QString &businessNumber,
                       const QString &name, const QString &taxYearEnd, const QString &pdfPath);
 
-// Sends the PDF to the taxpayer for signature, after the user confirms. For
+// Sends the PDF to the taxpayer for signature, after the user confirms, with
+// a one-time password as for e-delivery. For
 // the T183 Corp (form 131) the id the service gives back is stored in
 // *requestId, which the caller keeps as the form's signature request id.
 void SendForESignature(QWidget *window, int formType, bool withDatePosition, const QString &email,

@@ -65,7 +65,7 @@ struct AT1NetfileSteps {
     CString baseName;               // the return's output base name
     CString folder;                 // the PDF output folder (RetPdfPath)
     bool certificationTest = false; // MODEDEBUG: write even with errors
-    CString supportEmail = "support@quorvin.ca"; // until the settings carry one
+    CString supportEmail = filingSupportEmail();
 };
 
 // The return window's creation of the AT1 file. path is set before the file

@@ -33,6 +33,25 @@ int closeFilingFile(FILE *file)
     return written == FILING_FILE_OK && closed ? FILING_FILE_OK : FILING_FILE_NOT_WRITTEN;
 }
 
+int writeWholeFilingFile(const CString &path, const std::function<int(FILE *file)> &write)
+{
+    FILE *file = openFilingFile(path, "wb");
+    if (!file)
+        return FILING_FILE_NOT_OPENED;
+    int rc = write ? write(file) : FILING_FILE_NOT_WRITTEN;
+    const int closed = closeFilingFile(file);
+    if (rc == FILING_FILE_OK)
+        rc = closed;
+    if (rc != FILING_FILE_OK)
+        QFile::remove(path.m_str);
+    return rc;
+}
+
+CString filingSupportEmail()
+{
+    return CString("support@quorvin.ca");
+}
+
 CString cannotCreateFilingFileText(const CString &supportEmail)
 {
     return CString(QStringLiteral("Quorvin cannot create the Internet File (.cor file). Please email ")

@@ -4,6 +4,7 @@
 #include "core/cstring.h"
 
 #include <cstdio>
+#include <functional>
 
 // Files the filings write (the AT1 file, the T1135 XML return). A buffered
 // write may fail only when the stream is flushed or closed, so a file counts
@@ -12,7 +13,8 @@
 enum {
     FILING_FILE_OK = 0,
     FILING_FILE_NO_FILE = 107,     // a null stream was given
-    FILING_FILE_NOT_WRITTEN = -70  // a write, the flush or the close failed
+    FILING_FILE_NOT_WRITTEN = -70, // a write, the flush or the close failed
+    FILING_FILE_NOT_OPENED = -50   // the file could not be created
 };
 
 // The path is UTF-8 on every platform; null when the file cannot be opened.
@@ -23,7 +25,14 @@ int checkFilingWrites(FILE *file);
 // Closes the stream (also after a failure); FILING_FILE_NOT_WRITTEN when a
 // write, the flush or the close failed.
 int closeFilingFile(FILE *file);
+// Creates the file at path ("wb", any file of that name replaced), lets
+// write fill it and closes it. FILING_FILE_NOT_OPENED when it cannot be
+// created; otherwise the writer's result when it failed, else the close's.
+// A file not written whole is removed, so it is never filed or printed.
+int writeWholeFilingFile(const CString &path, const std::function<int(FILE *file)> &write);
 // The text of the message shown when a filing file cannot be created.
 CString cannotCreateFilingFileText(const CString &supportEmail);
+// The address that message gives.
+CString filingSupportEmail();
 
 #endif

@@ -137,7 +137,7 @@ int TabWndApp::init()
 
 void TabWndApp::readConfigFile(const QString &path)
 {
-    config.readConfigFile(path.toLatin1().constData());
+    config.readConfigFile(path);
     const QStringList ignored = config.takeIgnoredPasswordKeys();
     for (const QString &key : ignored)
         writeLog(QStringLiteral("%1: %2 ignored, passwords are not taken from configuration files")

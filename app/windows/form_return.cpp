@@ -847,6 +847,14 @@ bool Form_Return::event(QEvent *e)
         }
         return true;
     }
+    if (e->type() == QEvent::Type(EVENTID_T183_REQUEST_ESIGN)) {
+        requestT183CorpESignature();
+        return true;
+    }
+    if (e->type() == QEvent::Type(EVENTID_T183_ESIGN_TIME)) {
+        getT183CorpESignTime();
+        return true;
+    }
     return QWidget::event(e);
 }
 

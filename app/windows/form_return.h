@@ -3,6 +3,7 @@
 
 #include "core/cstring.h"
 #include "document/validationgroups.h"
+#include "filing/filingseams.h"
 #include "windows/enumtypefrom.h"
 
 #include <QItemSelection>
@@ -105,10 +106,35 @@ public:
     // when written (see createAT1Netfile in the AT1 writer for the codes).
     int createAT1Netfile(unsigned char purpose, CString &path);
 
+    // ---- internet filing
+    // The return's ".cor" file in the PDF output folder; path is set before
+    // the file is opened. 0 written; 104 it could not be created, -70 it
+    // could not be written whole (removed again); the user has been told.
+    int createInternetFile(unsigned char purpose, CString &path);
+    // Corporation Internet Filing of the return, from validation to the
+    // recorded outcome.
+    void fileT2Internet();
+    // Posts a filing report for the return's corporation (its T2 items).
+    FilingReportPoster filingReportPoster();
+
     // ---- the document's values
     void getResultText(CString &text);
     int getFormDataByFieldNum(int formType, int fieldNumber, CString &text, double *value);
     bool getFormEntryId(bool flag, int formType, int *id);
+
+    // ---- printing and e-signature
+    // 0 when the print engine is ready; 99 after telling the user.
+    int checkPrintEngine();
+    // Kind 3 the return or the bar-code return, kind 8 the AT1 RSI print.
+    int printReturn(int kind);
+    int printPdfFiles();
+    int printAT1RSI();
+    // clientCopy false: the CRA bar-code return (kind 3 only).
+    void generatePrintFile(int kind, bool clientCopy, int formType, int entryId, int flags);
+    void requestT183CorpESignature();
+    int getT183CorpESignTime();
+    // 0 browser opened, 99 not opened, 110 form not supported, 111 not filed.
+    int attachDocumentsToFilingReport(int formType);
 
 public slots:
     void onFolderViewSelChange(const QItemSelection &selected, const QItemSelection &deselected);
@@ -132,6 +158,8 @@ private:
     // Offers each provincial form the return needs; -120 on Cancel.
     int addNeededProvincialForms(unsigned char purpose);
     int showValidationMessages(const ValidationGroups &gifiGroups, const ValidationGroups &formGroups);
+    // The outcome of a filing attempt on the T2; a confirmed one is saved.
+    void recordT2FilingOutcome(bool filed, const CString &resultText);
 
     QString name;
     Ui::Form_Return *ui;

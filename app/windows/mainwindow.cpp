@@ -36,16 +36,10 @@ enum { MENU_FORMS_GROUP = 10, MENU_FORM = 11, MENU_NOTES_GROUP = 20, MENU_NOTE =
 // Commands built in other parts of the program. Each stays disabled until
 // its part connects it and takes its name off this list.
 const char *const kPendingActions[] = {
-    "actionImport_from_cor_File",
-    "actionAuto_Fill_AFR",
     "actionValidate_Return",
     "actionT2Cor",
-    "actionGenerate_Print_pdf_Files",
     "actionFiling_T1135",
-    "actionAttachDoc",
     "actionAlberta_AT1_NetFile",
-    "actionAlberta_AT1_RSI_Print",
-    "actionSend_T183Corp_for_E_Signature",
 };
 
 QString productTitle()
@@ -90,6 +84,7 @@ MainWindow::MainWindow(TabWndApp *app_, QWidget *parent)
     connect(ui->actionQuit, &QAction::triggered, this, &MainWindow::actionQuit);
     connect(ui->actionWelcome, &QAction::triggered, this, &MainWindow::actionShowWelcome);
     connect(ui->actionRemove_Selected_Form_Schedule, &QAction::triggered, this, &MainWindow::actionRemoveSelected);
+    connectPrintCommands();
     connectCommands();
 
     if (testMode(app)) {

@@ -34,6 +34,9 @@ public:
     // Calculates the document and shows it in a new return window, which
     // takes it. file: null for a return without a file yet.
     void addReturnView(const QFileInfo *file, IndividualTaxData *doc);
+    // Reads an internet-filing file and shows it as a new return.
+    enum { IMPORT_SHOWN = 0, IMPORT_UNPARSABLE = 111, IMPORT_CANCELLED = 120 };
+    int importCorFile(const QString &path);
     void updateWindowTitle();
     void setResultText(const QString &text);
     // Adds one of the window's actions to a context menu of a navigation tree.
@@ -62,11 +65,6 @@ public:
     // Reads a return file of a previous year and shows it rolled over into
     // a new return, after the user chose what to keep.
     void importLastYearReturn(const QString &path);
-    // Connected by the constructor; not slots, as Qt would take their "on_"
-    // names for widgets of the layout and warn at every start.
-    void on_actionFindReturnFiles();
-    void on_actionHowToDoT2Return();
-    void on_actionGetWAC();
 
 public slots:
     void actionOpenReturn();
@@ -87,6 +85,8 @@ public slots:
     void on_actionArrange_Order_of_Tax_Forms_triggered();
     void actionRemoveSelected();
     void actionGeneratePrintFiles();
+    void on_actionImport_from_cor_File_triggered();
+    void on_actionAuto_Fill_AFR_triggered();
     void on_actionPreference_triggered();
     void actionNewReturn();
     void on_actionImport_Last_Year_s_Return_triggered();
@@ -95,6 +95,16 @@ public slots:
     void on_actionUpdate_Quorvin_triggered();
     void onSendReturnFile();
     void onBuySigvaultPoints();
+    void on_actionGenerate_Print_pdf_Files_triggered();
+    void on_actionAlberta_AT1_RSI_Print_triggered();
+
+public:
+    // Connected by the window itself: their names are no action's.
+    void on_actionSendT183CorpESignature();
+    void on_actionAttachDoc();
+    void on_actionFindReturnFiles();
+    void on_actionHowToDoT2Return();
+    void on_actionGetWAC();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -104,6 +114,7 @@ protected:
 private:
     void setUpToolBar();
     void setUpStatusBar();
+    void connectPrintCommands();
     void removeReturnWindow(Form_Return *window);
     void changeFontSize(int step);
     Form_Return *openWindowOf(const QString &path) const;

@@ -40,8 +40,13 @@ CAppConfig::~CAppConfig() = default;
 
 bool CAppConfig::readConfigFile(const char *latin1Path)
 {
+    return readConfigFile(latin1Path ? QString::fromLatin1(latin1Path) : QString());
+}
+
+bool CAppConfig::readConfigFile(const QString &path)
+{
     bool read = false;
-    QFile file(latin1Path ? QString::fromLatin1(latin1Path) : QString());
+    QFile file(path);
     if (!file.fileName().isEmpty() && file.open(QIODevice::ReadOnly)) {
         QTextStream in(&file);
         in.setAutoDetectUnicode(true);

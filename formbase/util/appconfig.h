@@ -4,6 +4,8 @@
 #include "formbase_global.h"
 #include "core/cstring.h"
 
+#include <QString>
+
 #include <map>
 #include <string>
 
@@ -23,6 +25,9 @@ public:
     // platform code and calls afterReadConfigFile, also when the file
     // cannot be read. Returns whether the file was read.
     bool readConfigFile(const char *latin1Path);
+    // The same for a path of any characters (a home folder's name need not
+    // be Latin-1).
+    bool readConfigFile(const QString &path);
     virtual void afterReadConfigFile();
 
     bool isPlatformWindows() const { return m_platform == 0; }

@@ -285,11 +285,11 @@ void TestMainWindow::enabledActions()
     // The commands built elsewhere are on the list; this window's own are not.
     for (const char *own : {"actionOpen_File", "actionSave_Return", "actionClose_Return", "actionQuit", "actionWelcome",
                             "actionSmall", "actionLarge", "actionMaximize_View", "actionRemove_Selected_Form_Schedule",
-                            "actionAdd_a_Tax_Note", "actionAdd_Sch101_Opening_Balance"})
+                            "actionAdd_a_Tax_Note", "actionAdd_Sch101_Opening_Balance",
+                            "actionGenerate_Print_pdf_Files", "actionAlberta_AT1_RSI_Print",
+                            "actionSend_T183Corp_for_E_Signature", "actionAttachDoc"})
         QVERIFY2(!MainWindow::isPendingAction(QLatin1String(own)), own);
-    for (const char *later : {"actionValidate_Return", "actionT2Cor", "actionGenerate_Print_pdf_Files",
-                              "actionFiling_T1135", "actionAlberta_AT1_NetFile", "actionSend_T183Corp_for_E_Signature",
-                              "actionAuto_Fill_AFR"})
+    for (const char *later : {"actionValidate_Return", "actionT2Cor", "actionFiling_T1135", "actionAlberta_AT1_NetFile"})
         QVERIFY2(MainWindow::isPendingAction(QLatin1String(later)), later);
 }
 

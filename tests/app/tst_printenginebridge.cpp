@@ -1,7 +1,7 @@
 #include "print/printenginebridge.h"
 #include "shell/tabwndapp.h"
 
-#include "fakejvm.h"
+#include "fakejvmcontrol.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,37 +12,6 @@
 namespace {
 
 const char kClassPath[] = "/cp/é.jar:/cp/b.jar";
-
-// The control functions of one fake runtime file.
-class FakeJvm
-{
-public:
-    explicit FakeJvm(const QString &path) : m_lib(path)
-    {
-        reset = reinterpret_cast<FakeJvmReset>(m_lib.resolve("fakejvm_reset"));
-        script = reinterpret_cast<FakeJvmScript>(m_lib.resolve("fakejvm_script"));
-        m_log = reinterpret_cast<FakeJvmLog>(m_lib.resolve("fakejvm_log"));
-        liveRefs = reinterpret_cast<FakeJvmLiveRefs>(m_lib.resolve("fakejvm_liveRefs"));
-        if (!reset || !script || !m_log || !liveRefs)
-            qFatal("fake runtime %s: %s", qPrintable(path), qPrintable(m_lib.errorString()));
-    }
-
-    QStringList lines() const { return QString::fromUtf8(m_log()).split('\n', Qt::SkipEmptyParts); }
-    QStringList lines(const QString &prefix) const { return lines().filter(QRegularExpression('^' + QRegularExpression::escape(prefix))); }
-    QString lastCall() const
-    {
-        const QStringList calls = lines(QStringLiteral("Call "));
-        return calls.isEmpty() ? QString() : calls.last();
-    }
-
-    FakeJvmReset reset;
-    FakeJvmScript script;
-    FakeJvmLiveRefs liveRefs;
-
-private:
-    QLibrary m_lib;
-    FakeJvmLog m_log;
-};
 
 FakeJvm &fake()
 {

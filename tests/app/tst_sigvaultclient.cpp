@@ -33,6 +33,16 @@ enum class Trouble {
     UserSaysNo
 };
 
+// The one-time password a confirmation shows; empty when it shows none.
+QString shownPassword(const QString &confirmation)
+{
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("using ([2-9A-HJKMNP-Z]{10}) as password\\. Give the client this "
+                                          "password separately; it is not in the email\\.$"))
+            .match(confirmation);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
 QStringList texts(const MsgRecorder &r, bool dialogs)
 {
     QStringList out;
@@ -66,6 +76,7 @@ private slots:
     void eSignatureRequest();
     void eSignatureOutcomes_data();
     void eSignatureOutcomes();
+    void passwordNewForEachSend();
 
     void filingReportOff();
     void filingReportRequest_data();
@@ -229,10 +240,14 @@ void TestSigvaultClient::eDeliveryRequest()
     const QString to = QString::fromUtf8("cl\xc3\xaf" "ent@exemple.ca");
     SendForEDelivery(nullptr, formType, to, businessNumber, kName, "20251231", pdfPath());
 
-    QCOMPARE(texts(msgs, true),
-             QStringList{QStringLiteral("Send Document for E-Delivery through Sigvault:\nAn E-Delivery link email will be "
-                                        "sent to %1. Client can download file using 6789 (last 4 digits of the BN) as "
-                                        "password.").arg(to)});
+    const QStringList asked = texts(msgs, true);
+    QCOMPARE(asked.size(), 1);
+    QVERIFY2(asked.first().startsWith(QStringLiteral("Send Document for E-Delivery through Sigvault:\nAn E-Delivery "
+                                                     "link email will be sent to %1. Client can download file using ")
+                                          .arg(to)),
+             qPrintable(asked.first()));
+    const QString password = shownPassword(asked.first());
+    QVERIFY2(!password.isEmpty(), qPrintable(asked.first()));
     QCOMPARE(texts(msgs, false), QStringList{QStringLiteral("E-Delivery link sent to %1.").arg(to)});
 
     QCOMPARE(m_fx.standIn.calls().size(), 1);
@@ -245,15 +260,16 @@ void TestSigvaultClient::eDeliveryRequest()
     QCOMPARE(call.fieldNames(), (QStringList{"email", "password", "expires_in_days", "sw", "func", "form", "msg1",
                                              "sender_note", "login_type", "document_file"}));
     QCOMPARE(call.field("email"), to);
-    QCOMPARE(call.field("password"), QStringLiteral("6789"));
+    // The password sent is the one shown, and nothing of the business number.
+    QCOMPARE(call.field("password"), password);
+    QVERIFY(!call.field("password").contains(QStringLiteral("6789")));
     QCOMPARE(call.field("expires_in_days"), QStringLiteral("30"));
     QCOMPARE(call.field("sw"), QStringLiteral("QVRX20262"));
     QCOMPARE(call.field("func"), QStringLiteral("DOCDELI"));
     QCOMPARE(call.field("form"), formCode);
     QCOMPARE(call.field("msg1"), SigvaultStandIn::requestSignature("DOCDELI", formCode, businessNumber + "20251231",
                                                                    SigvaultFixture::kAgreedText));
-    QCOMPARE(call.field("sender_note"),
-             QStringLiteral("This is for %1 (20251231), default password is last 4 digits of BN/PN").arg(kName));
+    QCOMPARE(call.field("sender_note"), QStringLiteral("This is for %1 (20251231)").arg(kName));
     QCOMPARE(call.field("login_type"), QStringLiteral("belmarra"));
     QCOMPARE(call.fileBytes, kPdf);
     // A quote in the file name cannot close the part header's quoted name.
@@ -317,10 +333,13 @@ void TestSigvaultClient::eSignatureRequest()
     QString id;
     SendForESignature(nullptr, 131, withDatePosition, "client@exemple.ca", "123456789RC0001", kName, "20251231",
                       pdfPath(), &id);
-    QCOMPARE(texts(msgs, true),
-             QStringList{"Send Document for E-Signature through Sigvault:\nAn E-Signature link email will be sent to "
-                         "client@exemple.ca. Client can access to sign the file using 6789 (last 4 digits of the BN) "
-                         "as password."});
+    const QStringList asked = texts(msgs, true);
+    QCOMPARE(asked.size(), 1);
+    QVERIFY2(asked.first().startsWith("Send Document for E-Signature through Sigvault:\nAn E-Signature link email "
+                                      "will be sent to client@exemple.ca. Client can access to sign the file using "),
+             qPrintable(asked.first()));
+    const QString password = shownPassword(asked.first());
+    QVERIFY2(!password.isEmpty(), qPrintable(asked.first()));
     QCOMPARE(texts(msgs, false), QStringList{"E-Signature request sent to client@exemple.ca."});
     QCOMPARE(id, QString::number(m_fx.standIn.lastSignatureRequestId()));
 
@@ -332,6 +351,8 @@ void TestSigvaultClient::eSignatureRequest()
     QCOMPARE(call.fieldNames(), names);
     QCOMPARE(call.field("date_pos"), withDatePosition ? QStringLiteral("[{\"page\": 0}]") : QString());
     QCOMPARE(call.field("func"), QStringLiteral("SIGVAULT"));
+    QCOMPARE(call.field("password"), password);
+    QCOMPARE(call.field("sender_note"), QStringLiteral("This is for %1 (20251231)").arg(kName));
     QCOMPARE(call.field("form"), QStringLiteral("T183CORP"));
     QCOMPARE(call.field("msg1"), SigvaultStandIn::requestSignature("SIGVAULT", "T183CORP", "123456789RC000120251231",
                                                                    SigvaultFixture::kAgreedText));
@@ -375,6 +396,27 @@ void TestSigvaultClient::eSignatureOutcomes()
     SendForESignature(nullptr, formType, true, "client@exemple.ca", "123456789", kName, "20251231", pdfPath(), &id);
     QCOMPARE(texts(msgs, false), QStringList{message});
     QCOMPARE(id, storedId);
+}
+
+void TestSigvaultClient::passwordNewForEachSend()
+{
+    MsgRecorder msgs;
+    msgs.onDialog = [](QDialog *) { return int(QDialog::Accepted); };
+    QString id;
+    SendForEDelivery(nullptr, 1, "client@exemple.ca", "123456789RC0001", kName, "20251231", pdfPath());
+    SendForEDelivery(nullptr, 1, "client@exemple.ca", "123456789RC0001", kName, "20251231", pdfPath());
+    SendForESignature(nullptr, 131, true, "client@exemple.ca", "123456789RC0001", kName, "20251231", pdfPath(), &id);
+    const QStringList asked = texts(msgs, true);
+    QCOMPARE(asked.size(), 3);
+    QCOMPARE(m_fx.standIn.calls().size(), 3);
+    QSet<QString> passwords;
+    for (int i = 0; i < 3; ++i) {
+        const QString shown = shownPassword(asked.at(i));
+        QVERIFY2(!shown.isEmpty(), qPrintable(asked.at(i)));
+        QCOMPARE(m_fx.standIn.calls().at(i).field("password"), shown);
+        passwords.insert(shown);
+    }
+    QCOMPARE(passwords.size(), 3);
 }
 
 void TestSigvaultClient::filingReportOff()

@@ -1,3 +1,4 @@
+#include "apptestmain.h"
 #include "shell/messageloader.h"
 #include "shell/msgboxes.h"
 #include "shell/tabwndapp.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-QTemporaryDir *g_home = nullptr;
+TemporaryHome *g_home = nullptr;
 
 void writeFile(const QString &path, const QByteArray &content)
 {
@@ -604,16 +605,8 @@ void TestTabWndApp::cleanupTestCase()
 int main(int argc, char **argv)
 {
     // Nothing of the real user's folders, keyring or desktop is touched.
-    QTemporaryDir home;
+    TemporaryHome home;
     g_home = &home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_DATA_HOME", (home.path() + "/.local/share").toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toUtf8());
-    qputenv("XDG_CACHE_HOME", (home.path() + "/.cache").toUtf8());
-    QDir().mkpath(home.path() + "/run");
-    QFile::setPermissions(home.path() + "/run", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", (home.path() + "/run").toUtf8());
-    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
 
     TabWndApp *app = CreateTabWndApp(argc, argv);
     app->passwordVault.setKeyring(nullptr);

@@ -34,6 +34,7 @@ private slots:
     void lines_data();
     void lines();
     void missingOrUnreadableFile();
+    void pathOutsideLatin1();
     void laterFilesWin();
     void defaults();
 
@@ -134,6 +135,19 @@ void TestAppConfig::missingOrUnreadableFile()
     QVERIFY(!config.readConfigFile(""));
     QCOMPARE(config.hookCalls, 4);
     QCOMPARE(config.name.m_str, QStringLiteral("default"));
+}
+
+void TestAppConfig::pathOutsideLatin1()
+{
+    const QString folder = m_dir.filePath(QStringLiteral("Документы 東京"));
+    QVERIFY(QDir().mkpath(folder));
+    QFile f(folder + QStringLiteral("/gr_path.ini"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("name = found\n");
+    f.close();
+    TestConfig config;
+    QVERIFY(config.readConfigFile(f.fileName()));
+    QCOMPARE(config.name.m_str, QStringLiteral("found"));
 }
 
 void TestAppConfig::laterFilesWin()

@@ -6,19 +6,6 @@
 #include <QDirIterator>
 #include <QFile>
 
-FilingTestHome::FilingTestHome()
-{
-    const QString home = m_home.path();
-    qputenv("HOME", home.toUtf8());
-    qputenv("XDG_DATA_HOME", (home + "/.local/share").toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home + "/.config").toUtf8());
-    qputenv("XDG_CACHE_HOME", (home + "/.cache").toUtf8());
-    QDir().mkpath(home + "/run");
-    QFile::setPermissions(home + "/run", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", (home + "/run").toUtf8());
-    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
-}
-
 namespace filingtest {
 
 QString cifLogPath()

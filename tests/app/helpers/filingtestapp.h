@@ -1,6 +1,8 @@
 #ifndef FILINGTESTAPP_H
 #define FILINGTESTAPP_H
 
+#include "apptestmain.h"
+
 #include "shell/tabwndapp.h"
 
 #include "soapstandin.h"
@@ -13,23 +15,13 @@
 
 #include <functional>
 
-// The program object of the web-filing tests, in a temporary home so that
-// nothing of the user's folders, keyring or desktop is touched.
-class FilingTestHome
-{
-public:
-    FilingTestHome();
-    QString path() const { return m_home.path(); }
-
-private:
-    QTemporaryDir m_home;
-};
-
-// Runs the QtTest object T in an initialised program object.
+// Runs the QtTest object T in an initialised program object, in a
+// temporary home so that nothing of the user's folders, keyring or desktop
+// is touched.
 template <typename T>
 int runFilingTest(int argc, char **argv)
 {
-    FilingTestHome home;
+    TemporaryHome home;
     TabWndApp *app = CreateTabWndApp(argc, argv);
     app->passwordVault.setKeyring(nullptr);
     int rc = app->init() == TabWndApp::INIT_OK ? 0 : 1;

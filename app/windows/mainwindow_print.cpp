@@ -1,0 +1,55 @@
+// The main window's print and e-signature commands, handed to the shown
+// return window.
+
+#include "windows/form_return.h"
+#include "windows/mainwindow.h"
+
+#include "ui_mainwindow.h"
+
+namespace {
+
+const int kFormT2 = 1;
+const int kFormT1135 = 173;
+
+} // namespace
+
+void MainWindow::connectPrintCommands()
+{
+    connect(ui->actionSend_T183Corp_for_E_Signature, &QAction::triggered, this,
+            &MainWindow::on_actionSendT183CorpESignature);
+    connect(ui->actionAttachDoc, &QAction::triggered, this, &MainWindow::on_actionAttachDoc);
+}
+
+void MainWindow::on_actionGenerate_Print_pdf_Files_triggered()
+{
+    Form_Return *shown = currentReturnWindow();
+    if (!shown || !ensureWorkingFolder(this))
+        return;
+    shown->printPdfFiles();
+}
+
+void MainWindow::on_actionAlberta_AT1_RSI_Print_triggered()
+{
+    Form_Return *shown = currentReturnWindow();
+    if (!shown || !ensureWorkingFolder(nullptr))
+        return;
+    shown->printAT1RSI();
+}
+
+void MainWindow::on_actionSendT183CorpESignature()
+{
+    if (Form_Return *shown = currentReturnWindow())
+        shown->requestT183CorpESignature();
+}
+
+void MainWindow::on_actionAttachDoc()
+{
+    Form_Return *shown = currentReturnWindow();
+    if (!shown)
+        return;
+    int category = -1;
+    int formType = 0;
+    shown->getSelectedFormItem(&category, &formType, nullptr);
+    const bool t1135 = category == int(FROM_FORM) && formType == kFormT1135;
+    shown->attachDocumentsToFilingReport(t1135 ? kFormT1135 : kFormT2);
+}
