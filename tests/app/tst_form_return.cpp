@@ -84,17 +84,7 @@ void typeAmount(Form_Return *window, const QString &text, bool finish = true)
 // Answers the next file dialog with the path, or cancels it when empty.
 void answerFileDialog(const QString &path)
 {
-    whenModalShown([path](QWidget *w) {
-        auto *dialog = qobject_cast<QFileDialog *>(w);
-        if (!dialog)
-            return;
-        if (path.isEmpty()) {
-            dialog->reject();
-            return;
-        }
-        dialog->selectFile(path);
-        static_cast<QDialog *>(dialog)->accept();
-    });
+    answerNextFileDialog(path);
 }
 
 } // namespace
