@@ -15,6 +15,7 @@
 #include "widgets/wizardbase.h"
 #include "windows/folderview.h"
 #include "windows/form_return.h"
+#include "windows/ppgdatanewreturnbasic.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -99,6 +100,8 @@ private slots:
 
     void newReturnCancelledChangesNothing();
     void newReturnFromTheWizard();
+    void jurisdictionOfTheNewReturn_data();
+    void jurisdictionOfTheNewReturn();
     void twoOpenReturnsRefuse_data();
     void twoOpenReturnsRefuse();
     void importAsksForAPriorFile();
@@ -221,6 +224,33 @@ void TestMainWindowCommands::newReturnFromTheWizard()
         QVERIFY2(doc->hasForm(ENUMTYPE_FORM(f.formType)) == f.present, qPrintable(QString::number(f.formType)));
     QVERIFY(doc->hasGIFISchedule(GIFI_BALANCE));
     QVERIFY(doc->hasGIFISchedule(GIFI_NONFARM_INCOME));
+}
+
+void TestMainWindowCommands::jurisdictionOfTheNewReturn_data()
+{
+    QTest::addColumn<int>("jurisdiction");
+    QTest::addColumn<int>("headOffice"); // where the head office and the books are
+    QTest::newRow("a province") << int(PROVINCE_AB) << int(PROVINCE_AB);
+    QTest::newRow("the last territory") << int(PROVINCE_YT) << int(PROVINCE_YT);
+    QTest::newRow("offshore") << int(PROVINCE_NS_OFFSHORE) << 0;
+    QTest::newRow("several") << int(PROVINCE_MULTIPLE) << 0;
+    QTest::newRow("outside Canada") << int(PROVINCE_OUTSIDE_CANADA) << 0;
+}
+
+void TestMainWindowCommands::jurisdictionOfTheNewReturn()
+{
+    QFETCH(int, jurisdiction);
+    QFETCH(int, headOffice);
+    PpgDataNewReturnBasic data;
+    data.fld_TaxProv.m_value = jurisdiction;
+    IndividualTaxData doc;
+    doc.CreateFromWizard(data);
+    auto *t2 = doc.form<TaxData_T2New>(ENUMTYPE_FORM(1));
+    QVERIFY(t2);
+    QCOMPARE(t2->fld_Line750.m_value, jurisdiction);
+    QCOMPARE(t2->fld_HeadOfficeProv.m_value, headOffice);
+    QCOMPARE(t2->fld_HeadOfficeMailProv.m_value, headOffice);
+    QCOMPARE(t2->fld_BooksLocProv.m_value, headOffice);
 }
 
 void TestMainWindowCommands::twoOpenReturnsRefuse_data()
