@@ -19,7 +19,6 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QCheckBox>
 #include <QColorDialog>
 #include <QFile>
 #include <QFileDialog>

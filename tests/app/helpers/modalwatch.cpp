@@ -50,11 +50,3 @@ void answerNextFileDialog(const QString &path)
         static_cast<QDialog *>(dialog)->accept();
     });
 }
-
-void closeNextModalOfClass(const char *className, bool accept)
-{
-    whenModalOfClass(className, [accept](QWidget *w) {
-        if (auto *dialog = qobject_cast<QDialog *>(w))
-            accept ? dialog->accept() : dialog->reject();
-    });
-}

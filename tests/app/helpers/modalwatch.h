@@ -16,7 +16,4 @@ void whenModalOfClass(const char *className, std::function<void(QWidget *)> acti
 // is empty.
 void answerNextFileDialog(const QString &path);
 
-// Closes the next modal widget of the class, accepting or rejecting it.
-void closeNextModalOfClass(const char *className, bool accept);
-
 #endif
