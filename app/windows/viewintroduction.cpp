@@ -189,6 +189,8 @@ void ViewIntroduction::showEvent(QShowEvent *event)
         if (app)
             proxy.setSourceModel(&app->returnFileModel);
         ui->tableView->setModel(&proxy);
+        // The loader's order (newest first) until the user clicks a header.
+        ui->tableView->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
         ui->tableView->setColumnWidth(0, kNameColumnWidth);
         ui->tableView->setColumnWidth(1, kTimeColumnWidth);
         shownOnce = true;

@@ -57,6 +57,7 @@ private slots:
     void twoReturnsOpenRefuses();
     void folderEntries();
     void buttonsCallTheWindowCommands();
+    void screenshot();
 
 private:
     QString path(const QString &name) const { return m_dir.path() + QLatin1Char('/') + name; }
@@ -161,6 +162,8 @@ void TestViewIntroduction::layout()
     QCOMPARE(table->selectionBehavior(), QAbstractItemView::SelectRows);
     QCOMPARE(table->selectionMode(), QAbstractItemView::SingleSelection);
     QVERIFY(table->isSortingEnabled());
+    // No column claims an order the rows are not in.
+    QCOMPARE(table->horizontalHeader()->sortIndicatorSection(), -1);
     QVERIFY(table->horizontalHeader()->stretchLastSection());
     QVERIFY(qobject_cast<QSortFilterProxyModel *>(table->model()));
     QCOMPARE(table->columnWidth(0), 508);
@@ -386,6 +389,18 @@ void TestViewIntroduction::buttonsCallTheWindowCommands()
     w<QPushButton>("importButton")->click();
     QVERIFY(askedForFile);
     QCOMPARE(m_main->getOpenReturnCount(), 0);
+}
+
+void TestViewIntroduction::screenshot()
+{
+    record({{"Maple Leaf Holdings Inc.", "maple.t26"}, {"Prairie Grain Co-op", "prairie.t26"}});
+    selectShownRow(1);
+    QCoreApplication::processEvents();
+    const QImage image = m_main->grab().toImage();
+    QVERIFY(!image.isNull());
+    const QString file = QStringLiteral(TEST_BINARY_DIR "/welcomepage.png");
+    QVERIFY(image.save(file));
+    qInfo("screenshot: %s", qPrintable(file));
 }
 
 QUORVIN_ISOLATED_APP_TEST_MAIN(TestViewIntroduction)
