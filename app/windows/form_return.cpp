@@ -15,6 +15,7 @@
 #include "windows/actionshowreturn.h"
 #include "windows/addtaxformdlg.h"
 #include "windows/dlgchangeformorder.h"
+#include "windows/filedialogseam.h"
 #include "windows/mainwindow.h"
 #include "windows/savedreturnstate.h"
 
@@ -732,7 +733,7 @@ bool Form_Return::saveReturnFile(CString &path)
                                    + (doc ? IndividualTaxData::GetReturnFileBaseName(*doc).m_str : QString())
                                    + QStringLiteral(".t26");
         QString answer =
-            QFileDialog::getSaveFileName(this, tr("Save Return File"), suggestion, tr("Return file (*.t26)"));
+            askSaveFileName(this, tr("Save Return File"), suggestion, tr("Return file (*.t26)"));
         if (answer.isEmpty())
             return false;
         if (!answer.endsWith(QStringLiteral(".t26"), Qt::CaseInsensitive))

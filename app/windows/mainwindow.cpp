@@ -8,6 +8,7 @@
 #include "widgets/msgdialogs.h"
 #include "windows/actionshowreturn.h"
 #include "windows/buildinfo.h"
+#include "windows/filedialogseam.h"
 #include "windows/form_return.h"
 #include "windows/viewintroduction.h"
 
@@ -268,8 +269,8 @@ void MainWindow::actionOpenReturn()
     QString start = app ? app->lastOpenPath.m_str : QString();
     if (start.isEmpty() && app)
         start = app->config.RetPath.m_str;
-    const QString path = QFileDialog::getOpenFileName(this, tr("Open Return File"), start,
-                                                      tr("*.t26 Return files (*.t26);;All files (*.*)"));
+    const QString path = askOpenFileName(this, tr("Open Return File"), start,
+                                           tr("*.t26 Return files (*.t26);;All files (*.*)"));
     if (!path.isEmpty())
         openReturnFile(path);
 }

@@ -8,12 +8,12 @@
 #include "shell/waitcursor.h"
 #include "windows/dlgfindfiles.h"
 #include "windows/dlgimportoption_info.h"
+#include "windows/filedialogseam.h"
 #include "windows/form_return.h"
 #include "windows/newreturnwizard.h"
 #include "windows/ppgdatanewreturnbasic.h"
 
 #include <QColorDialog>
-#include <QFileDialog>
 #include <QFileInfo>
 
 #include <memory>
@@ -59,8 +59,8 @@ void MainWindow::on_actionImport_Last_Year_s_Return_triggered()
     if (app)
         app->getDefaultImportPath(start);
     const QString path =
-        QFileDialog::getOpenFileName(this, tr("Import Return File"), start.m_str,
-                                     tr("*.t24 *.t25 *.t26 Return files (*.t24 *.t25 *.t26);;All files (*.*)"));
+        askOpenFileName(this, tr("Import Return File"), start.m_str,
+                        tr("*.t24 *.t25 *.t26 Return files (*.t24 *.t25 *.t26);;All files (*.*)"));
     if (!path.isEmpty())
         importLastYearReturn(path);
 }

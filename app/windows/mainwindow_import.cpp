@@ -9,7 +9,7 @@
 #include "shell/waitcursor.h"
 #include "widgets/msgdialogs.h"
 #include "windows/form_return.h"
-#include "windows/openfileseam.h"
+#include "windows/filedialogseam.h"
 
 #include <memory>
 

@@ -15,6 +15,7 @@
 #include "widgets/events.h"
 #include "widgets/lineedits.h"
 #include "windows/actionshowreturn.h"
+#include "windows/filedialogseam.h"
 #include "windows/folderview.h"
 #include "windows/mainwindow.h"
 
@@ -81,10 +82,14 @@ void typeAmount(Form_Return *window, const QString &text, bool finish = true)
         QTest::keyClick(edit, Qt::Key_Return);
 }
 
-// Answers the next file dialog with the path, or cancels it when empty.
+// Answers the next save-file question with the path, or cancels it when
+// empty; later questions go to the real dialog again.
 void answerFileDialog(const QString &path)
 {
-    answerNextFileDialog(path);
+    setSaveFileAsker([path](QWidget *, const QString &, const QString &, const QString &) {
+        setSaveFileAsker(FileAsker());
+        return path;
+    });
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "windows/mainwindow.h"
 
 #include "apphome.h"
+#include "fileanswer.h"
 #include "modalwatch.h"
 #include "msgrecorder.h"
 #include "returnwindowfixture.h"
@@ -21,7 +22,6 @@
 #include <QAction>
 #include <QColorDialog>
 #include <QFile>
-#include <QFileDialog>
 #include <QListView>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -255,28 +255,28 @@ void TestMainWindowCommands::jurisdictionOfTheNewReturn()
 void TestMainWindowCommands::twoOpenReturnsRefuse_data()
 {
     QTest::addColumn<QString>("actionName");
-    QTest::addColumn<QByteArray>("dialogClass"); // what the command would ask with
-    QTest::newRow("new return") << "actionNew" << QByteArray("WizardBase");
-    QTest::newRow("import of last year's return") << "actionImport_Last_Year_s_Return" << QByteArray("QFileDialog");
+    QTest::newRow("new return") << "actionNew";
+    QTest::newRow("import of last year's return") << "actionImport_Last_Year_s_Return";
 }
 
 void TestMainWindowCommands::twoOpenReturnsRefuse()
 {
     QFETCH(QString, actionName);
-    QFETCH(QByteArray, dialogClass);
     m_main->openReturnFile(storedReturn("one.t26"));
     m_main->openReturnFile(storedReturn("two.t26"));
     QCOMPARE(m_main->getOpenReturnCount(), 2);
     MsgRecorder recorder;
-    bool modalShown = false;
-    whenModalOfClass(dialogClass.constData(), [&](QWidget *w) {
-        modalShown = true;
+    FileAnswer files{QString()};
+    bool wizardShown = false;
+    whenModalOfClass("WizardBase", [&](QWidget *w) {
+        wizardShown = true;
         static_cast<QDialog *>(w)->reject();
     }, 200);
     action(*m_main, actionName.toLatin1().constData())->trigger();
     QCOMPARE(messageTexts(recorder), QStringList{QString::fromLatin1(kMaximumReturns)});
     QTest::qWait(250);
-    QVERIFY(!modalShown);
+    QVERIFY(!wizardShown);
+    QVERIFY(files.asked.isEmpty());
     QCOMPARE(m_main->getOpenReturnCount(), 2);
 }
 
@@ -285,19 +285,12 @@ void TestMainWindowCommands::importAsksForAPriorFile()
     TabWndApp *app = GetTabWndApp();
     QVERIFY(QDir().mkpath(path("lastimport")));
     app->lastImportPath = path("lastimport");
-    QString title, folder;
-    QStringList filters;
-    whenModalOfClass("QFileDialog", [&](QWidget *w) {
-        auto *dialog = static_cast<QFileDialog *>(w);
-        title = dialog->windowTitle();
-        folder = dialog->directory().absolutePath();
-        filters = dialog->nameFilters();
-        dialog->reject();
-    });
+    FileAnswer files{QString()};
     action(*m_main, "actionImport_Last_Year_s_Return")->trigger();
-    QCOMPARE(title, QStringLiteral("Import Return File"));
-    QCOMPARE(folder, QDir(path("lastimport")).absolutePath());
-    QCOMPARE(filters, (QStringList{"*.t24 *.t25 *.t26 Return files (*.t24 *.t25 *.t26)", "All files (*.*)"}));
+    QCOMPARE(files.asked.size(), 1);
+    QCOMPARE(files.asked[0],
+             (QStringList{m_main->objectName(), "Import Return File", path("lastimport"),
+                          "*.t24 *.t25 *.t26 Return files (*.t24 *.t25 *.t26);;All files (*.*)"}));
     QCOMPARE(m_main->getOpenReturnCount(), 0);
 }
 
@@ -305,7 +298,7 @@ void TestMainWindowCommands::importCancelledRemembersTheFolder()
 {
     const QString file = storedReturn("prior/acme.t24");
     GetTabWndApp()->lastImportPath.Empty();
-    answerNextFileDialog(file);
+    FileAnswer files(file);
     bool asked = false;
     whenModalOfClass("DlgImportOption_Info", [&](QWidget *dialog) {
         asked = true;

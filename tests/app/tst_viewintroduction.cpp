@@ -1,6 +1,7 @@
 #include "windows/viewintroduction.h"
 
 #include "apphome.h"
+#include "fileanswer.h"
 #include "modalwatch.h"
 #include "msgrecorder.h"
 #include "returnwindowfixture.h"
@@ -381,13 +382,10 @@ void TestViewIntroduction::buttonsCallTheWindowCommands()
     });
     w<QPushButton>("newButton")->click();
     QVERIFY(wizardShown);
-    bool askedForFile = false;
-    whenModalOfClass("QFileDialog", [&](QWidget *dialog) {
-        askedForFile = true;
-        static_cast<QDialog *>(dialog)->reject();
-    });
+    FileAnswer files{QString()};
     w<QPushButton>("importButton")->click();
-    QVERIFY(askedForFile);
+    QCOMPARE(files.asked.size(), 1);
+    QCOMPARE(files.asked[0].value(1), QStringLiteral("Import Return File"));
     QCOMPARE(m_main->getOpenReturnCount(), 0);
 }
 

@@ -2,11 +2,7 @@
 
 #include <QApplication>
 #include <QByteArray>
-#include <QDialog>
 #include <QElapsedTimer>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
 
@@ -29,24 +25,4 @@ void whenModalOfClass(const char *className, std::function<void(QWidget *)> acti
             action(w);
     });
     timer->start();
-}
-
-void answerNextFileDialog(const QString &path)
-{
-    whenModalOfClass("QFileDialog", [path](QWidget *w) {
-        auto *dialog = static_cast<QFileDialog *>(w);
-        if (path.isEmpty()) {
-            dialog->reject();
-            return;
-        }
-        // selectFile leaves the name field alone while it has the focus,
-        // so the name is typed there as the user would.
-        const QFileInfo file(path);
-        dialog->setDirectory(file.absolutePath());
-        if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
-            name->setText(file.absoluteFilePath());
-        else
-            dialog->selectFile(path);
-        static_cast<QDialog *>(dialog)->accept();
-    });
 }

@@ -3,17 +3,11 @@
 
 #include <functional>
 
-class QString;
-
 class QWidget;
 
 // Runs action once on the first visible modal widget of the class (by its
 // meta-object class name), polling from the event loop; gives up after the
 // time limit.
 void whenModalOfClass(const char *className, std::function<void(QWidget *)> action, int timeoutMs = 30000);
-
-// Answers the next file dialog with the path, or cancels it when the path
-// is empty.
-void answerNextFileDialog(const QString &path);
 
 #endif
