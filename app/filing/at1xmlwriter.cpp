@@ -5,7 +5,6 @@
 #include "forms/taxdataform.h"
 #include "util/templateengine.h"
 
-#include <QFile>
 
 #include <algorithm>
 #include <cstring>
@@ -99,20 +98,17 @@ int createAT1Netfile(const AT1NetfileSteps &steps, unsigned char purpose, CStrin
         return AT1XML_NOT_READY;
 
     path = CString(QStringLiteral("%1/%2").arg(steps.folder.m_str, AT1NetfileName(steps.baseName).m_str));
-    FILE *file = openFilingFile(path, "wb");
-    if (!file) {
+    // A partial file is removed: it must not be filed or printed later as if
+    // it were whole.
+    const int rc = writeWholeFilingFile(path, [&steps, purpose](FILE *file) {
+        return steps.writeAT1Netfile ? steps.writeAT1Netfile(file, purpose) : AT1XML_NOT_WRITTEN;
+    });
+    if (rc == FILING_FILE_NOT_OPENED) {
         if (steps.tell)
             steps.tell(cannotCreateFilingFileText(steps.supportEmail));
         return AT1XML_NOT_CREATED;
     }
-
-    int rc = steps.writeAT1Netfile ? steps.writeAT1Netfile(file, purpose) : AT1XML_NOT_WRITTEN;
-    const int closed = closeFilingFile(file);
-    if (rc == AT1XML_OK)
-        rc = closed;
     if (rc != AT1XML_OK) {
-        // A partial file must not be filed or printed later as if it were whole.
-        QFile::remove(path.m_str);
         if (rc == AT1XML_NOT_WRITTEN && steps.tell)
             steps.tell(CString(QStringLiteral("Quorvin could not write the AT1 file %1. Please make sure the "
                                               "folder can be written to and the disk is not full, then try again.")

@@ -117,6 +117,16 @@ public:
     // Posts a filing report for the return's corporation (its T2 items).
     FilingReportPoster filingReportPoster();
 
+    // ---- online filing of the AT1 and the T1135
+    // Files the AT1 with Alberta, from the eligibility check to the
+    // recorded outcome.
+    void fileAT1NetFile();
+    // Files the T1135 (173) with the CRA: 0 when the wizard was accepted,
+    // whatever the service answered; 111 cancelled; -20 no T1135; -24 it has
+    // validation errors; -30 no run folder; -60 the XML file could not be
+    // created, -70 not written.
+    int fileT1135Online(int formType);
+
     // ---- the document's values
     void getResultText(CString &text);
     int getFormDataByFieldNum(int formType, int fieldNumber, CString &text, double *value);
@@ -160,6 +170,8 @@ private:
     int showValidationMessages(const ValidationGroups &gifiGroups, const ValidationGroups &formGroups);
     // The outcome of a filing attempt on the T2; a confirmed one is saved.
     void recordT2FilingOutcome(bool filed, const CString &resultText);
+    // The outcome of an online filing on its form; a confirmed one is saved.
+    void recordOnlineFilingOutcome(int formType, bool filed, const QString &confirmation);
 
     QString name;
     Ui::Form_Return *ui;

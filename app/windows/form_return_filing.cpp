@@ -63,7 +63,9 @@ int Form_Return::createInternetFile(unsigned char purpose, CString &path)
     path = CString(document ? internetFilePath(*document) : QString());
     QWidget *parent = mainWindow ? static_cast<QWidget *>(mainWindow) : this;
 
-    const int rc = !document ? FILING_FILE_NOT_OPENED : writeWholeFilingFile(path, [document, purpose](FILE *file) {
+    // Without an output folder the name alone would land in the root folder.
+    const bool placed = document && !outputFolder().m_str.trimmed().isEmpty();
+    const int rc = !placed ? FILING_FILE_NOT_OPENED : writeWholeFilingFile(path, [document, purpose](FILE *file) {
         document->WriteNetfile(file, purpose);
         return checkFilingWrites(file);
     });

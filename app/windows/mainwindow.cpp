@@ -21,6 +21,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <initializer_list>
 #include <iterator>
 
 namespace {
@@ -36,12 +37,7 @@ enum { MENU_FORMS_GROUP = 10, MENU_FORM = 11, MENU_NOTES_GROUP = 20, MENU_NOTE =
 
 // Commands built in other parts of the program. Each stays disabled until
 // its part connects it and takes its name off this list.
-const char *const kPendingActions[] = {
-    "actionValidate_Return",
-    "actionT2Cor",
-    "actionFiling_T1135",
-    "actionAlberta_AT1_NetFile",
-};
+const std::initializer_list<const char *> kPendingActions = {};
 
 QString productTitle()
 {
@@ -85,6 +81,8 @@ MainWindow::MainWindow(TabWndApp *app_, QWidget *parent)
     connect(ui->actionQuit, &QAction::triggered, this, &MainWindow::actionQuit);
     connect(ui->actionWelcome, &QAction::triggered, this, &MainWindow::actionShowWelcome);
     connect(ui->actionRemove_Selected_Form_Schedule, &QAction::triggered, this, &MainWindow::actionRemoveSelected);
+    connectFilingCommands();
+    connect(ui->actionFiling_T1135, &QAction::triggered, this, &MainWindow::on_actionFilingT1135);
     connectPrintCommands();
     connectCommands();
 

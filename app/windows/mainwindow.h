@@ -88,6 +88,7 @@ public slots:
     void on_actionImport_from_cor_File_triggered();
     void on_actionAuto_Fill_AFR_triggered();
     void on_actionPreference_triggered();
+    void on_actionAlberta_AT1_NetFile_triggered();
     void actionNewReturn();
     void on_actionImport_Last_Year_s_Return_triggered();
     void on_actionBackground_Color_triggered();
@@ -102,6 +103,9 @@ public:
     // Connected by the window itself: their names are no action's.
     void on_actionSendT183CorpESignature();
     void on_actionAttachDoc();
+    void on_actionValidateReturn();
+    void on_actionT2Cor();
+    void on_actionFilingT1135();
     void on_actionFindReturnFiles();
     void on_actionHowToDoT2Return();
     void on_actionGetWAC();
@@ -114,6 +118,7 @@ protected:
 private:
     void setUpToolBar();
     void setUpStatusBar();
+    void connectFilingCommands();
     void connectPrintCommands();
     void removeReturnWindow(Form_Return *window);
     void changeFontSize(int step);

@@ -112,6 +112,7 @@ private slots:
     void nothingWithoutAFile();
 
     void fileInOutputFolder();
+    void folderMissing_data();
     void folderMissing();
     void writeFailureLeavesNoFile();
     void readBackGivesTheValues();
@@ -261,20 +262,28 @@ void TestNetfileWriter::fileInOutputFolder()
     QVERIFY(recorder.entries.isEmpty());
 }
 
+void TestNetfileWriter::folderMissing_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("folder missing") << m_dir.path() + QStringLiteral("/missing");
+    QTest::newRow("no folder set") << QString();
+}
+
 void TestNetfileWriter::folderMissing()
 {
-    CString &folder = GetTabWndApp()->config.RetPdfPath;
-    const CString kept = folder;
-    folder = CString(m_dir.path() + QStringLiteral("/missing"));
+    QFETCH(QString, folder);
+    CString &setting = GetTabWndApp()->config.RetPdfPath;
+    const CString kept = setting;
+    setting = CString(folder);
     Form_Return *w = window(newT2Return().release());
     MsgRecorder recorder;
     CString path;
     const int rc = w->createInternetFile(1, path);
-    folder = kept;
+    setting = kept;
 
     QCOMPARE(rc, 104);
     // The caller has the path that was tried.
-    QCOMPARE(path.m_str, corPathIn(m_dir.path() + QStringLiteral("/missing"), *w->document()));
+    QCOMPARE(path.m_str, corPathIn(folder, *w->document()));
     QVERIFY(!QFile::exists(path.m_str));
     QCOMPARE(recorder.entries.size(), 1);
     QCOMPARE(recorder.entries[0].text, QStringLiteral("Quorvin cannot create the Internet File (.cor file). Please "

@@ -23,6 +23,12 @@ public:
     CStringField fld_name;
     CFloatField fld_amount;
     CFloatField fld_table3;
+    // For the AT1 (140): the Alberta corporate account number (item 34) and
+    // the last NetFile outcome the manager recorded.
+    CStringField fld_account;
+    CIntField fld_fileStatus;
+    CStringField fld_fileDate;
+    CStringField fld_confirmation;
     QList<int> purposesSeen;
 };
 
@@ -43,7 +49,19 @@ public:
         return 0;
     }
 
+    // The AT1 filings' questions, answered from the AT1 the manager made:
+    // the purpose check of 4 and 8, items 34 (account), 90 (balance, the
+    // amount) and 9000 (balance text), and the recorded outcome.
+    int GetFilingError(unsigned char purpose, CString *message) override;
+    int GetProvFormFieldValue(ENUMTYPE_FORM form, int item, CString *text, double *value) override;
+    void SetProvFileStatus(ENUMTYPE_FORM form, int status, const CString &when, const CString &answer) override;
+
     int ediCalls = 0;
+
+private:
+    TestAT1Form *at1() const;
+
+    QList<TestAT1Form *> m_kept;
 };
 
 // What TestAlbertaManager writes.

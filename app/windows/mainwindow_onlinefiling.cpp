@@ -1,0 +1,23 @@
+#include "windows/mainwindow.h"
+
+#include "windows/form_return.h"
+
+namespace {
+
+const int kT1135Form = 173;
+
+} // namespace
+
+void MainWindow::on_actionAlberta_AT1_NetFile_triggered()
+{
+    Form_Return *window = currentReturnWindow();
+    if (!window || !ensureWorkingFolder(nullptr))
+        return;
+    window->fileAT1NetFile();
+}
+
+void MainWindow::on_actionFilingT1135()
+{
+    if (Form_Return *window = currentReturnWindow())
+        window->fileT1135Online(kT1135Form);
+}
