@@ -20,6 +20,7 @@ class CEnumTaxNoteObj;
 class CField;
 class CTaxData_Form;
 class MyDataStream;
+class PpgDataNewReturnBasic;
 class T2AllProvTaxMgr;
 class TaxData_TaxNote;
 struct STRUCT_IMPORT_LASTYEAR_PARAM;
@@ -93,6 +94,8 @@ public:
     T2AllProvTaxMgr *provincialManagers() const { return m_pProvMgr; }
 
     void InitNewReturn();
+    // A new return from what the user gave the new-return wizard.
+    void CreateFromWizard(const PpgDataNewReturnBasic &data);
     // Every form the program and the plug-ins know, with test print data.
     void AddAllFormsForTest();
 

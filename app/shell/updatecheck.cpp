@@ -3,11 +3,11 @@
 #include "shell/webinfoutil.h"
 
 #include "widgets/msgdialogs.h"
+#include "windows/buildinfo.h"
 
 namespace {
 const char kVersion[] = "2026.2";
 const char kProductKey[] = "QT2-";
-const char kBuildDate[] = "20261030";
 } // namespace
 
 int TabWndApp::checkForUpdate()
@@ -17,7 +17,7 @@ int TabWndApp::checkForUpdate()
     CString latest;
     CWebInfoUtil().queryInfo((QByteArray(kProductKey) + kVersion).constData(), "latest", latest);
     // Build dates are eight digits, so text order is date order.
-    if (!latest.IsEmpty() && latest.m_str > QLatin1String(kBuildDate)) {
+    if (!latest.IsEmpty() && latest.m_str > buildTag()) {
         gMsgInformation(tr("There is a new version of Quorvin %s. You can update to latest version by "
                            "re-download and install from our website.")
                             .replace(QLatin1String("%s"), QLatin1String(kVersion)),

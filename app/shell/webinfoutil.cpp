@@ -12,25 +12,24 @@ namespace {
 const char kInfoPagePath[] = "/phpproj/t2wac/info/Belmarrainfo.php";
 const int kMaxWordLength = 255;
 
-// The page's address on the configured host, or an empty URL when the
-// setting is no plain host with an optional port: a path, query or user
-// part in it would send the request somewhere else.
-QUrl infoPageUrl()
+} // namespace
+
+QUrl makerServerUrl(const QString &path)
 {
     const TabWndApp *app = GetTabWndApp();
     const QString authority = app ? app->config.QuorvinWebServer.m_str.trimmed() : QString();
+    // A path, query or user part in the setting would send the request
+    // somewhere else.
     if (authority.isEmpty() || authority.contains(QRegularExpression(QStringLiteral("[/?#@\\\\\\s]"))))
         return QUrl();
     QUrl url;
     url.setScheme(QStringLiteral("https"));
     url.setAuthority(authority, QUrl::StrictMode);
-    url.setPath(QString::fromLatin1(kInfoPagePath));
+    url.setPath(path);
     if (!url.isValid() || url.host().isEmpty())
         return QUrl();
     return url;
 }
-
-} // namespace
 
 CWebInfoUtil::~CWebInfoUtil() = default;
 
@@ -50,7 +49,7 @@ int CWebInfoUtil::parseReply(const QString &reply, QString &word)
 
 int CWebInfoUtil::queryInfo(const char *keyword1, const char *keyword2, CString &out)
 {
-    const QUrl url = infoPageUrl();
+    const QUrl url = makerServerUrl(QString::fromLatin1(kInfoPagePath));
     if (url.isEmpty())
         return STATUS_FAILED;
     QWebClient client(url.toString(QUrl::FullyEncoded).toUtf8().constData());

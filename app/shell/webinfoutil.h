@@ -3,6 +3,14 @@
 
 #include "core/cstring.h"
 
+#include <QString>
+#include <QUrl>
+
+// The page at path on the maker's web server (https on the host, and
+// optional port, of the setting QuorvinWebServer); an empty URL when the
+// setting is no plain host.
+QUrl makerServerUrl(const QString &path);
+
 // Asks the information page of the maker's web server (the host of the
 // setting QuorvinWebServer) for one word.
 class CWebInfoUtil

@@ -6,3 +6,8 @@ QString buildDateText()
     return QStringLiteral("Build date: %1 %2")
         .arg(QString::fromLatin1(__DATE__).simplified(), QString::fromLatin1(__TIME__));
 }
+
+QString buildTag()
+{
+    return QStringLiteral("20261030");
+}

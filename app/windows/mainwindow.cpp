@@ -21,6 +21,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <initializer_list>
 #include <iterator>
 
 namespace {
@@ -36,18 +37,7 @@ enum { MENU_FORMS_GROUP = 10, MENU_FORM = 11, MENU_NOTES_GROUP = 20, MENU_NOTE =
 
 // Commands built in other parts of the program. Each stays disabled until
 // its part connects it and takes its name off this list.
-const char *const kPendingActions[] = {
-    "actionNew",
-    "actionImport_Last_Year_s_Return",
-    "actionFind_Return_Files",
-    "actionBackground_Color",
-    "actionGet_Web_Access_Code_WAC",
-    "actionHow_to_Prepare_T2_Return",
-    "actionSend_Return_File_to_Quorvin",
-    "actionBuy_sigvault_points",
-    "actionAbout_Quorvin",
-    "actionUpdate_Quorvin",
-};
+const std::initializer_list<const char *> kPendingActions = {};
 
 QString productTitle()
 {
@@ -94,6 +84,7 @@ MainWindow::MainWindow(TabWndApp *app_, QWidget *parent)
     connectFilingCommands();
     connect(ui->actionFiling_T1135, &QAction::triggered, this, &MainWindow::on_actionFilingT1135);
     connectPrintCommands();
+    connectCommands();
 
     if (testMode(app)) {
         generatePrintFilesAction = ui->menuHelp->addAction(tr("Generate Print Files"));

@@ -62,6 +62,10 @@ public:
     // (RetPdfPath) exists, or the user has been told it cannot be made.
     bool ensureWorkingFolder(QWidget *msgParent);
 
+    // Reads a return file of a previous year and shows it rolled over into
+    // a new return, after the user chose what to keep.
+    void importLastYearReturn(const QString &path);
+
 public slots:
     void actionOpenReturn();
     void actionSaveReturn();
@@ -85,6 +89,13 @@ public slots:
     void on_actionAuto_Fill_AFR_triggered();
     void on_actionPreference_triggered();
     void on_actionAlberta_AT1_NetFile_triggered();
+    void actionNewReturn();
+    void on_actionImport_Last_Year_s_Return_triggered();
+    void on_actionBackground_Color_triggered();
+    void on_actionAbout_Quorvin_triggered();
+    void on_actionUpdate_Quorvin_triggered();
+    void onSendReturnFile();
+    void onBuySigvaultPoints();
     void on_actionGenerate_Print_pdf_Files_triggered();
     void on_actionAlberta_AT1_RSI_Print_triggered();
 
@@ -95,6 +106,9 @@ public:
     void on_actionValidateReturn();
     void on_actionT2Cor();
     void on_actionFilingT1135();
+    void on_actionFindReturnFiles();
+    void on_actionHowToDoT2Return();
+    void on_actionGetWAC();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -109,6 +123,7 @@ private:
     void removeReturnWindow(Form_Return *window);
     void changeFontSize(int step);
     Form_Return *openWindowOf(const QString &path) const;
+    void connectCommands();
 
     TabWndApp *app;
     Ui::MainWindow *ui;

@@ -288,10 +288,12 @@ void TestMainWindow::enabledActions()
                             "actionAdd_a_Tax_Note", "actionAdd_Sch101_Opening_Balance",
                             "actionGenerate_Print_pdf_Files", "actionAlberta_AT1_RSI_Print",
                             "actionSend_T183Corp_for_E_Signature", "actionAttachDoc", "actionValidate_Return",
-                            "actionT2Cor", "actionFiling_T1135", "actionAlberta_AT1_NetFile"})
+                            "actionT2Cor", "actionFiling_T1135", "actionAlberta_AT1_NetFile", "actionNew",
+                            "actionImport_Last_Year_s_Return", "actionFind_Return_Files", "actionBackground_Color",
+                            "actionGet_Web_Access_Code_WAC", "actionHow_to_Prepare_T2_Return",
+                            "actionSend_Return_File_to_Quorvin", "actionBuy_sigvault_points", "actionAbout_Quorvin",
+                            "actionUpdate_Quorvin"})
         QVERIFY2(!MainWindow::isPendingAction(QLatin1String(own)), own);
-    for (const char *later : {"actionNew", "actionAbout_Quorvin"})
-        QVERIFY2(MainWindow::isPendingAction(QLatin1String(later)), later);
 }
 
 void TestMainWindow::atMostTwoReturns()

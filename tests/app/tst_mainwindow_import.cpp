@@ -1,6 +1,7 @@
 #include "windows/mainwindow.h"
 
 #include "apphome.h"
+#include "fileanswer.h"
 #include "filingtestapp.h"
 #include "msgrecorder.h"
 #include "returnwindowfixture.h"
@@ -80,26 +81,6 @@ int viewFirstEntry(QDialog *dialog)
     dialog->findChild<QPushButton *>(QStringLiteral("btnView"))->click();
     return dialog->result();
 }
-
-// Answers the file questions with the path (empty: cancelled) for its
-// lifetime and records what each asked.
-struct FileAnswer
-{
-    explicit FileAnswer(const QString &path)
-    {
-        m_previous = setOpenFileAsker([this, path](QWidget *parent, const QString &caption, const QString &folder,
-                                                   const QString &filter) {
-            asked << QStringList{parent ? parent->objectName() : QString(), caption, folder, filter};
-            return path;
-        });
-    }
-    ~FileAnswer() { setOpenFileAsker(m_previous); }
-
-    QList<QStringList> asked;
-
-private:
-    OpenFileAsker m_previous;
-};
 
 } // namespace
 
