@@ -35,10 +35,6 @@ const int kDelayedShowUpMs = 50;
 // Kinds of addContextAction.
 enum { MENU_FORMS_GROUP = 10, MENU_FORM = 11, MENU_NOTES_GROUP = 20, MENU_NOTE = 21 };
 
-// Commands built in other parts of the program. Each stays disabled until
-// its part connects it and takes its name off this list.
-const std::initializer_list<const char *> kPendingActions = {};
-
 QString productTitle()
 {
     return QString::fromLatin1(g_szProductTitle);
@@ -57,14 +53,6 @@ MainWindow *CreateMainWindow(QWidget *parent)
     if (!window)
         window = new MainWindow(GetTabWndApp(), parent);
     return window;
-}
-
-bool MainWindow::isPendingAction(const QString &objectName)
-{
-    for (const char *name : kPendingActions)
-        if (objectName == QLatin1String(name))
-            return true;
-    return false;
 }
 
 MainWindow::MainWindow(TabWndApp *app_, QWidget *parent)
@@ -366,10 +354,9 @@ void MainWindow::updateWindowTitle()
     for (QAction *action : findChildren<QAction *>()) {
         if (!action->objectName().startsWith(QLatin1String("action")) || qobject_cast<ActionShowReturn *>(action))
             continue;
-        bool enabled = !isPendingAction(action->objectName());
-        if (enabled && std::find(std::begin(needReturn), std::end(needReturn), action) != std::end(needReturn))
-            enabled = window != nullptr;
-        action->setEnabled(enabled);
+        const bool needsReturn =
+            std::find(std::begin(needReturn), std::end(needReturn), action) != std::end(needReturn);
+        action->setEnabled(!needsReturn || window != nullptr);
     }
 }
 

@@ -54,10 +54,6 @@ public:
     // false, with the refused return shown, when the user keeps one open.
     bool closeAllReturns();
 
-    // Commands that another part of the program provides stay disabled
-    // until that part connects them and takes them off this list.
-    static bool isPendingAction(const QString &objectName);
-
     // Before the filing and print commands: the folder of their files
     // (RetPdfPath) exists, or the user has been told it cannot be made.
     bool ensureWorkingFolder(QWidget *msgParent);

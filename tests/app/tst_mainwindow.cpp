@@ -273,7 +273,7 @@ void TestMainWindow::enabledActions()
             const QString name = entry->objectName();
             if (!name.startsWith(QLatin1String("action")))
                 continue;
-            const bool expected = !MainWindow::isPendingAction(name) && (returnShown || !needsReturn(name));
+            const bool expected = returnShown || !needsReturn(name);
             QVERIFY2(entry->isEnabled() == expected, qPrintable(name));
         }
     };
@@ -282,18 +282,6 @@ void TestMainWindow::enabledActions()
     check(true);
     m_main->actionShowWelcome();
     check(false);
-    // The commands built elsewhere are on the list; this window's own are not.
-    for (const char *own : {"actionOpen_File", "actionSave_Return", "actionClose_Return", "actionQuit", "actionWelcome",
-                            "actionSmall", "actionLarge", "actionMaximize_View", "actionRemove_Selected_Form_Schedule",
-                            "actionAdd_a_Tax_Note", "actionAdd_Sch101_Opening_Balance",
-                            "actionGenerate_Print_pdf_Files", "actionAlberta_AT1_RSI_Print",
-                            "actionSend_T183Corp_for_E_Signature", "actionAttachDoc", "actionValidate_Return",
-                            "actionT2Cor", "actionFiling_T1135", "actionAlberta_AT1_NetFile", "actionNew",
-                            "actionImport_Last_Year_s_Return", "actionFind_Return_Files", "actionBackground_Color",
-                            "actionGet_Web_Access_Code_WAC", "actionHow_to_Prepare_T2_Return",
-                            "actionSend_Return_File_to_Quorvin", "actionBuy_sigvault_points", "actionAbout_Quorvin",
-                            "actionUpdate_Quorvin"})
-        QVERIFY2(!MainWindow::isPendingAction(QLatin1String(own)), own);
 }
 
 void TestMainWindow::atMostTwoReturns()

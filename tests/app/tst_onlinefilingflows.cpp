@@ -649,8 +649,6 @@ void TestOnlineFilingFlows::menuCommands()
     auto *netFile = m_main->findChild<QAction *>(QStringLiteral("actionAlberta_AT1_NetFile"));
     auto *t1135 = m_main->findChild<QAction *>(QStringLiteral("actionFiling_T1135"));
     QVERIFY(netFile && t1135);
-    QVERIFY(!MainWindow::isPendingAction(netFile->objectName()));
-    QVERIFY(!MainWindow::isPendingAction(t1135->objectName()));
     // Without a return nothing happens.
     QVERIFY(!netFile->isEnabled() && !t1135->isEnabled());
 
