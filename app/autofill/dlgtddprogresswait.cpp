@@ -110,6 +110,10 @@ void DlgTDDProgressWait::showEvent(QShowEvent *event)
         readStoredReply();
         return;
     }
+    // The port is taken before the sign-in page opens, so a port in use is
+    // told before the user signs in for nothing.
+    if (!listenForSignIn())
+        return;
     auto *thread = new ThreadTDDGetWebAuth(&service);
     m_authThread = thread;
     startTddThread(thread);
@@ -168,19 +172,25 @@ void DlgTDDProgressWait::timerTimeout()
         chooseParts();
 }
 
-void DlgTDDProgressWait::startCallbackServer()
+bool DlgTDDProgressWait::listenForSignIn()
 {
-    if (!m_server || m_server->isRunning())
-        return;
-    m_server->start(TddHttpServer::listenPort());
-    if (m_server->isListening()) {
-        m_server->expectCallback();
-        return;
-    }
+    if (!m_server)
+        return false;
+    if (!m_server->isRunning())
+        m_server->start(TddHttpServer::listenPort());
+    if (m_server->isListening())
+        return true;
     // Without the port the sign-in can never come back.
     setProgressFailure(tr("Quorvin cannot receive the CRA sign-in: the local port %1 is in use by another "
                           "program. Please close that program and try again.")
                            .arg(TddHttpServer::listenPort()));
+    return false;
+}
+
+void DlgTDDProgressWait::startCallbackServer()
+{
+    if (listenForSignIn())
+        m_server->expectCallback();
 }
 
 void DlgTDDProgressWait::chooseParts()

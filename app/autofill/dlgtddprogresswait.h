@@ -59,6 +59,9 @@ protected:
 
 private:
     void readStoredReply();
+    // The callback server listens; false, with the failure published, when
+    // its port is taken.
+    bool listenForSignIn();
     void startCallbackServer();
     void chooseParts();
     void finish(int code);

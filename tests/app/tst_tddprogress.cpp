@@ -266,7 +266,8 @@ void TestTddProgress::portInUseIsReported()
              QStringLiteral("Quorvin cannot receive the CRA sign-in: the local port %1 is in use by another program. "
                             "Please close that program and try again.")
                  .arg(other.serverPort()));
-    QCOMPARE(browser.opened.size(), 1);
+    // Told before the sign-in page opens: nobody signs in for nothing.
+    QCOMPARE(browser.opened.size(), 0);
 }
 
 void TestTddProgress::storedReplyReadWithoutRequests()
