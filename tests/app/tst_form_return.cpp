@@ -339,6 +339,7 @@ void TestFormReturn::untitledSaveFailureKeepsItUntitled()
     QCOMPARE(m_main->getSavePanel()->text(), QStringLiteral("File not saved"));
     QVERIFY(!window->hasReturnFile());
     QCOMPARE(window->getDisplayFileName(), QStringLiteral("Untitled (unsaved)"));
+    QCOMPARE(window->getShowAction()->text(), QStringLiteral("Return 1 - Untitled (unsaved)"));
     QVERIFY(!QFile::exists(folder + QStringLiteral("/new.t26")));
 
     // A name without the extension gets it.
@@ -347,6 +348,8 @@ void TestFormReturn::untitledSaveFailureKeepsItUntitled()
     QCOMPARE(m_main->getSavePanel()->text(), QStringLiteral("File saved"));
     QCOMPARE(storedAmount(path("named.t26")), 100.0);
     QVERIFY(m_main->windowTitle().endsWith(QDir::toNativeSeparators(path("named.t26"))));
+    QCOMPARE(window->getShowAction()->text(),
+             QStringLiteral("Return 1 - %1").arg(QDir::toNativeSeparators(path("named.t26"))));
 }
 
 void TestFormReturn::queryClose_data()

@@ -15,6 +15,7 @@
 
 #include <QLabel>
 #include <QMenuBar>
+#include <QPointer>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -105,6 +106,7 @@ private slots:
     void atMostTwoReturns();
     void closingTheOnlyReturnShowsWelcome();
     void windowMenuFollowsReturns();
+    void windowEntryGoesWithItsReturn();
     void returnNumberAfterClosingTheFirst();
     void sameFileOpensOnce();
     void unreadableFiles_data();
@@ -334,6 +336,30 @@ void TestMainWindow::windowMenuFollowsReturns()
     QCOMPARE(stack->widget(0)->objectName(), QStringLiteral("page"));
     QCOMPARE(stack->widget(1)->objectName(), QStringLiteral("page_2"));
     QCOMPARE(stack->widget(3), windows.at(0));
+}
+
+void TestMainWindow::windowEntryGoesWithItsReturn()
+{
+    m_main->openReturnFile(storedReturn("kept.t26"));
+    m_main->openReturnFile(storedReturn("closed.t26"));
+    const QList<Form_Return *> windows = m_main->returnWindows();
+    QPointer<ActionShowReturn> closedEntry = windows.at(1)->getShowAction();
+    QCOMPARE(closedEntry->returnWindow(), windows.at(1));
+    m_main->actionCloseReturn();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY2(!closedEntry, "the entry of a closed return is deleted with it");
+
+    // A window gone without the menu being told: its entry shows nothing.
+    m_main->openReturnFile(storedReturn("lost.t26"));
+    Form_Return *lost = m_main->currentReturnWindow();
+    QPointer<ActionShowReturn> lostEntry = lost->getShowAction();
+    windows.at(0)->getShowAction()->trigger();
+    delete lost;
+    QVERIFY(lostEntry);
+    QCOMPARE(lostEntry->returnWindow(), nullptr);
+    lostEntry->trigger();
+    QCOMPARE(m_main->currentReturnWindow(), windows.at(0));
+    QVERIFY(m_main->windowTitle().endsWith(QDir::toNativeSeparators(path("kept.t26"))));
 }
 
 void TestMainWindow::returnNumberAfterClosingTheFirst()

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -50,6 +51,7 @@ private slots:
     void keyringChosenWhenItAnswers();
     void keyringEntryGone();
     void damagedKeyFileReplaced();
+    void noSecretServiceFallsBackToKeyFile();
 
 private:
     std::unique_ptr<CPasswordVault> aesVault();
@@ -218,6 +220,40 @@ void TestPasswordVault::damagedKeyFileReplaced()
     QString clear;
     QCOMPARE(aesVault()->unprotect("SigvaultPswd", stored, clear), CPasswordVault::ReadProtected);
     QCOMPARE(clear, QStringLiteral("fresh"));
+}
+
+void TestPasswordVault::noSecretServiceFallsBackToKeyFile()
+{
+    // A session bus that is not there: the real keyring must refuse, not
+    // hang or take the password. Set before the first bus use of the process.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + QFile::encodeName(m_dir->filePath("no-bus")));
+    qunsetenv("SECRET_BACKEND");
+    if (std::unique_ptr<CSecretStore> keyring = createDesktopKeyring(m_dir->path())) {
+        QVERIFY(!keyring->store("SigvaultPswd", "probe"));
+        QString found;
+        QVERIFY(!keyring->lookup("SigvaultPswd", found));
+    }
+
+    const QString keyFolder = m_dir->filePath("appdata");
+    CPasswordVault vault(keyFolder);
+    QString stored;
+    QVERIFY(vault.protect("BusinessEFilePassword", "no-keyring-here", stored));
+    QVERIFY(stored.startsWith("qva1:"));
+    QVERIFY(!stored.contains("no-keyring-here"));
+    QVERIFY(!QByteArray::fromBase64(stored.mid(5).toLatin1()).contains("no-keyring-here"));
+    const QFileInfo key(vault.keyFilePath());
+    QCOMPARE(key.absolutePath(), QDir(keyFolder).absolutePath());
+    QVERIFY(key.isFile());
+    QCOMPARE(key.permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ReadOwner | QFile::WriteOwner),
+             QFile::Permissions());
+
+    QString clear;
+    CPasswordVault reader(keyFolder);
+    QCOMPARE(reader.unprotect("BusinessEFilePassword", stored, clear), CPasswordVault::ReadProtected);
+    QCOMPARE(clear, QStringLiteral("no-keyring-here"));
+    // An entry once kept in the keyring cannot be read now: failed, not empty.
+    QCOMPARE(reader.unprotect("SigvaultPswd", "qvk1:SigvaultPswd", clear), CPasswordVault::ReadFailed);
+    QVERIFY(clear.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestPasswordVault)

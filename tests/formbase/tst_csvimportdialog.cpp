@@ -7,9 +7,12 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -32,6 +35,7 @@ private slots:
     void initialState();
     void accept_data();
     void accept();
+    void unreadableFile_data();
     void unreadableFile();
     void columnsTakeTwoCharacters();
     void browseThenCancel();
@@ -118,26 +122,56 @@ void TestCsvImportDialog::accept()
     }
 }
 
+void TestCsvImportDialog::unreadableFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("no read permission") << "locked";
+    // Not a folder, yet no file to open, as root too.
+    QTest::newRow("socket") << "socket";
+}
+
 void TestCsvImportDialog::unreadableFile()
 {
-    if (geteuid() == 0)
-        QSKIP("permissions do not stop root");
-    const QString locked = m_dir.filePath(QStringLiteral("locked.csv"));
-    QFile f(locked);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.close();
-    QVERIFY(f.setPermissions(QFileDevice::WriteOwner));
+    QFETCH(QString, kind);
+    const QString path = m_dir.filePath(kind + QStringLiteral(".csv"));
+    QFile::remove(path);
+    int socketFd = -1;
+    const auto closeSocket = qScopeGuard([&socketFd] {
+        if (socketFd >= 0)
+            ::close(socketFd);
+    });
+    if (kind == QLatin1String("locked")) {
+        if (geteuid() == 0)
+            QSKIP("permissions do not stop root");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        QVERIFY(f.setPermissions(QFileDevice::WriteOwner));
+    } else {
+        sockaddr_un addr = {};
+        addr.sun_family = AF_UNIX;
+        const QByteArray native = QFile::encodeName(path);
+        QVERIFY(native.size() < int(sizeof addr.sun_path));
+        qstrcpy(addr.sun_path, native.constData());
+        socketFd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        QVERIFY(socketFd >= 0);
+        QVERIFY(::bind(socketFd, reinterpret_cast<sockaddr *>(&addr), sizeof addr) == 0);
+    }
 
     MsgRecorder rec;
     CImportFromExcelDlg dlg(QString(), nullptr);
     dlg.show();
-    edit(dlg, "lineEdit")->setText(locked);
+    edit(dlg, "lineEdit")->setText(path);
     edit(dlg, "edtFieldCol")->setText(QStringLiteral("1"));
     edit(dlg, "edtAmountCol")->setText(QStringLiteral("2"));
     pressOk(dlg);
     QVERIFY(dlg.isVisible());
+    QCOMPARE(dlg.result(), int(QDialog::Rejected));
+    QCOMPARE(dlg.m_nFieldCodeColumn, 0);
+    QCOMPARE(dlg.m_nAmountColumn, 0);
     QCOMPARE(rec.entries.size(), 1);
-    QVERIFY(rec.entries.first().text.contains(QStringLiteral("cannot be read")));
+    QCOMPARE(rec.entries.first().title, QStringLiteral("Import from .csv file"));
+    QCOMPARE(rec.entries.first().text, QStringLiteral("The file %1 cannot be read.").arg(path));
 }
 
 void TestCsvImportDialog::columnsTakeTwoCharacters()
