@@ -8,6 +8,7 @@
 #include "shell/msgboxes.h"
 #include "shell/tabwndapp.h"
 #include "widgets/msgdialogs.h"
+#include "widgets/tableviews.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -66,13 +67,7 @@ void DlgTDDMain::showEvent(QShowEvent *event)
 
 int DlgTDDMain::selectedRow() const
 {
-    const QItemSelectionModel *selection = ui->tableView->selectionModel();
-    if (!selection)
-        return -1;
-    const QModelIndexList rows = selection->selectedRows();
-    if (rows.isEmpty())
-        return -1;
-    return m_proxy.mapToSource(rows.first()).row();
+    return selectedSourceRow(ui->tableView, m_proxy);
 }
 
 void DlgTDDMain::on_btnClose_clicked()

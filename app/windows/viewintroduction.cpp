@@ -4,6 +4,7 @@
 #include "platform/platformhelpers.h"
 #include "shell/tabwndapp.h"
 #include "widgets/msgdialogs.h"
+#include "widgets/tableviews.h"
 #include "windows/mainwindow.h"
 
 #include <QClipboard>
@@ -58,13 +59,7 @@ void ViewIntroduction::reload(const QString &filter)
 
 int ViewIntroduction::selectedModelRow() const
 {
-    const QItemSelectionModel *selection = ui->tableView->selectionModel();
-    if (!selection)
-        return -1;
-    const QModelIndexList rows = selection->selectedRows();
-    if (rows.isEmpty())
-        return -1;
-    return proxy.mapToSource(rows.first()).row();
+    return selectedSourceRow(ui->tableView, proxy);
 }
 
 QString ViewIntroduction::selectedFilePath() const

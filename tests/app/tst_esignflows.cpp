@@ -106,7 +106,7 @@ private:
     SigvaultFixture m_sigvault;
     QTemporaryDir m_dir;
     QString m_out;
-    std::unique_ptr<MainWindowUnderTest> m_fixture;
+    WindowPerTest m_window;
     MainWindow *m_main = nullptr;
 };
 
@@ -123,8 +123,7 @@ void TestESignFlows::initTestCase()
 
 void TestESignFlows::init()
 {
-    m_fixture.reset(new MainWindowUnderTest(m_dir.path()));
-    m_main = m_fixture->window();
+    m_main = m_window.open(m_dir.path());
     m_sigvault.reset();
     m_sigvault.config().RetPdfPath = m_out;
     QVERIFY(writeFile(QDir(m_out).filePath(kOutputName), kPdfBytes));
@@ -133,10 +132,8 @@ void TestESignFlows::init()
 
 void TestESignFlows::cleanup()
 {
-    const QStringList unexpected = m_fixture->finish();
-    m_fixture.reset();
     m_main = nullptr;
-    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1Char('\n'))));
+    m_window.close();
 }
 
 Form_Return *TestESignFlows::openPrintable(const char *name, bool withT183Corp)

@@ -4,6 +4,7 @@
 #include "modalwatch.h"
 #include "msgrecorder.h"
 #include "returnwindowfixture.h"
+#include "windowtestcase.h"
 
 #include "core/fields.h"
 #include "document/individualtaxdata.h"
@@ -94,13 +95,11 @@ void answerFileDialog(const QString &path)
 
 } // namespace
 
-class TestFormReturn : public QObject
+class TestFormReturn : public WindowTestCase
 {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void init();
-    void cleanup();
 
     void editRecalculateSaveReopen();
     void editInProgressIsSaved();
@@ -144,33 +143,14 @@ private slots:
     void filingTypeNames();
 
 private:
-    QString path(const QString &name) const { return m_dir.path() + QLatin1Char('/') + name; }
     // Shows a main window with the return file opened in it.
     Form_Return *open(const QString &file);
-
-    QTemporaryDir m_dir;
-    std::unique_ptr<MainWindowUnderTest> m_fixture;
-    MainWindow *m_main = nullptr;
 };
 
 void TestFormReturn::initTestCase()
 {
     QVERIFY(usePagedPlugin(QStringLiteral(PAGED_PLUGIN_DIR)));
     QVERIFY(m_dir.isValid());
-}
-
-void TestFormReturn::init()
-{
-    m_fixture.reset(new MainWindowUnderTest(m_dir.path()));
-    m_main = m_fixture->window();
-}
-
-void TestFormReturn::cleanup()
-{
-    const QStringList unexpected = m_fixture->finish();
-    m_fixture.reset();
-    m_main = nullptr;
-    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1Char('\n'))));
 }
 
 Form_Return *TestFormReturn::open(const QString &file)

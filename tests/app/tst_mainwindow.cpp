@@ -3,6 +3,7 @@
 #include "apphome.h"
 #include "msgrecorder.h"
 #include "returnwindowfixture.h"
+#include "windowtestcase.h"
 
 #include "document/individualtaxdata.h"
 #include "document/t2allprovtaxmgr.h"
@@ -88,13 +89,11 @@ bool needsReturn(const QString &name)
 
 } // namespace
 
-class TestMainWindow : public QObject
+class TestMainWindow : public WindowTestCase
 {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void init();
-    void cleanup();
 
     void menus_data();
     void menus();
@@ -124,31 +123,12 @@ private slots:
     void quitAsksAboutModifiedReturns();
 
 private:
-    QString path(const QString &name) const { return m_dir.path() + QLatin1Char('/') + name; }
     QString storedReturn(const QString &name, double amount = 100);
-
-    QTemporaryDir m_dir;
-    std::unique_ptr<MainWindowUnderTest> m_fixture;
-    MainWindow *m_main = nullptr;
 };
 
 void TestMainWindow::initTestCase()
 {
     QVERIFY(usePagedPlugin(QStringLiteral(PAGED_PLUGIN_DIR)));
-}
-
-void TestMainWindow::init()
-{
-    m_fixture.reset(new MainWindowUnderTest(m_dir.path()));
-    m_main = m_fixture->window();
-}
-
-void TestMainWindow::cleanup()
-{
-    const QStringList unexpected = m_fixture->finish();
-    m_fixture.reset();
-    m_main = nullptr;
-    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1Char('\n'))));
 }
 
 QString TestMainWindow::storedReturn(const QString &name, double amount)

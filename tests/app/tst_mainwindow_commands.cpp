@@ -5,6 +5,7 @@
 #include "modalwatch.h"
 #include "msgrecorder.h"
 #include "returnwindowfixture.h"
+#include "windowtestcase.h"
 
 #include "core/mydatastream.h"
 #include "document/individualtaxdata.h"
@@ -89,13 +90,11 @@ void fillWizard(QWidget *wizardWidget, const WizardInput &in)
 
 } // namespace
 
-class TestMainWindowCommands : public QObject
+class TestMainWindowCommands : public WindowTestCase
 {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void init();
-    void cleanup();
 
     void newReturnCancelledChangesNothing();
     void newReturnFromTheWizard();
@@ -115,31 +114,12 @@ private slots:
     void backgroundColour();
 
 private:
-    QString path(const QString &name) const { return m_dir.path() + QLatin1Char('/') + name; }
     QString storedReturn(const QString &name, bool withNote = false);
-
-    QTemporaryDir m_dir;
-    std::unique_ptr<MainWindowUnderTest> m_fixture;
-    MainWindow *m_main = nullptr;
 };
 
 void TestMainWindowCommands::initTestCase()
 {
     QVERIFY(usePagedPlugin(QStringLiteral(PAGED_PLUGIN_DIR)));
-}
-
-void TestMainWindowCommands::init()
-{
-    m_fixture.reset(new MainWindowUnderTest(m_dir.path()));
-    m_main = m_fixture->window();
-}
-
-void TestMainWindowCommands::cleanup()
-{
-    const QStringList unexpected = m_fixture->finish();
-    m_fixture.reset();
-    m_main = nullptr;
-    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1Char('\n'))));
 }
 
 QString TestMainWindowCommands::storedReturn(const QString &name, bool withNote)

@@ -123,7 +123,7 @@ private:
     TestCertificateAuthority m_ca;
     LoopbackHttpServer m_server;
     QTemporaryDir m_dir;
-    std::unique_ptr<MainWindowUnderTest> m_fixture;
+    WindowPerTest m_window;
     MainWindow *m_main = nullptr;
 };
 
@@ -142,8 +142,7 @@ void TestMainWindowHelp::init()
     m_server.setBehaviour(LoopbackHttpServer::Behaviour::Answer);
     m_server.setHandler([](const LoopbackRequest &) { return LoopbackResponse::text(200, "ok"); });
     QWebClient::setDefaultTimeoutMs(QWebClient::kDefaultTimeoutMs);
-    m_fixture.reset(new MainWindowUnderTest(m_dir.path()));
-    m_main = m_fixture->window();
+    m_main = m_window.open(m_dir.path());
     // The update check at start runs with no server set; only then are the
     // addresses of these tests given.
     QTest::qWait(150);
@@ -154,10 +153,8 @@ void TestMainWindowHelp::init()
 
 void TestMainWindowHelp::cleanup()
 {
-    const QStringList unexpected = m_fixture->finish();
-    m_fixture.reset();
     m_main = nullptr;
-    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1Char('\n'))));
+    m_window.close();
 }
 
 LinkDialogText TestMainWindowHelp::runLinkDialog(const char *actionName)

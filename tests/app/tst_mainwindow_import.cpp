@@ -110,7 +110,7 @@ private:
     bool storeT2Entry(const QByteArray &cor);
 
     QTemporaryDir m_dir;
-    std::unique_ptr<MainWindowUnderTest> m_fixture;
+    WindowPerTest m_window;
     MainWindow *m_main = nullptr;
 };
 
@@ -119,17 +119,14 @@ void TestMainWindowImport::init()
     QVERIFY(m_dir.isValid());
     QVERIFY(sqlExec("delete from tb_taxdata"));
     QVERIFY(sqlExec("delete from tb_taxpayers"));
-    m_fixture.reset(new MainWindowUnderTest(m_dir.path()));
-    m_main = m_fixture->window();
+    m_main = m_window.open(m_dir.path());
 }
 
 void TestMainWindowImport::cleanup()
 {
     GetTabWndApp()->config.MODEDEBUG = false;
-    const QStringList unexpected = m_fixture->finish();
-    m_fixture.reset();
     m_main = nullptr;
-    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1Char('\n'))));
+    m_window.close();
 }
 
 QString TestMainWindowImport::smallCorFile()

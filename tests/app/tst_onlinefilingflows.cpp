@@ -188,7 +188,7 @@ private:
     QTemporaryDir m_dir;
     std::unique_ptr<AlbertaNetFileStandIn> m_alberta;
     std::unique_ptr<CraServiceStandIn> m_cra;
-    std::unique_ptr<MainWindowUnderTest> m_fixture;
+    WindowPerTest m_windows;
     MainWindow *m_main = nullptr;
     Form_Return *m_window = nullptr;
     QString m_returnPath;
@@ -210,8 +210,7 @@ void TestOnlineFilingFlows::init()
     QVERIFY(m_alberta->start(m_ca));
     m_cra = startCraForDialogs(m_ca, "E1234", kPassword);
     QVERIFY(m_cra);
-    m_fixture = std::make_unique<MainWindowUnderTest>(m_dir.path());
-    m_main = m_fixture->window();
+    m_main = m_windows.open(m_dir.path());
     CT2AppConfig &config = GetTabWndApp()->config;
     config.ABAT1WebServiceServer = m_alberta->host();
     config.RetPdfPath = CString(m_dir.path() + QStringLiteral("/pdf"));
@@ -227,12 +226,11 @@ void TestOnlineFilingFlows::init()
 void TestOnlineFilingFlows::cleanup()
 {
     GetTabWndApp()->config.MODEDEBUG = false;
-    const QStringList unexpected = m_fixture->finish();
-    m_fixture.reset();
     m_window = nullptr;
+    m_main = nullptr;
+    m_windows.close();
     m_alberta.reset();
     m_cra.reset();
-    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1Char('\n'))));
 }
 
 Form_Return *TestOnlineFilingFlows::openReturn(const char *account, double balance, bool withT1135, bool amended)

@@ -111,7 +111,7 @@ private:
 
     QTemporaryDir m_dir;
     QString m_out;
-    std::unique_ptr<MainWindowUnderTest> m_fixture;
+    WindowPerTest m_window;
     MainWindow *m_main = nullptr;
 };
 
@@ -156,8 +156,7 @@ void TestPrintFlow::engineNotReady()
 
 void TestPrintFlow::init()
 {
-    m_fixture.reset(new MainWindowUnderTest(m_dir.path()));
-    m_main = m_fixture->window();
+    m_main = m_window.open(m_dir.path());
     config().RetPdfPath = m_out;
     // Each test starts from an empty print folder but for the engine's output.
     QVERIFY(QDir(m_out).removeRecursively() && QDir().mkpath(m_out));
@@ -167,10 +166,8 @@ void TestPrintFlow::init()
 
 void TestPrintFlow::cleanup()
 {
-    const QStringList unexpected = m_fixture->finish();
-    m_fixture.reset();
     m_main = nullptr;
-    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1Char('\n'))));
+    m_window.close();
 }
 
 Form_Return *TestPrintFlow::openPrintable(const char *name, bool withT183Corp)

@@ -55,7 +55,7 @@ private:
 
     QTemporaryDir m_dir;
     QString m_out;
-    std::unique_ptr<MainWindowUnderTest> m_fixture;
+    WindowPerTest m_window;
     MainWindow *m_main = nullptr;
 };
 
@@ -72,17 +72,14 @@ void TestPrintFlowJvm::initTestCase()
 
 void TestPrintFlowJvm::init()
 {
-    m_fixture.reset(new MainWindowUnderTest(m_dir.path()));
-    m_main = m_fixture->window();
+    m_main = m_window.open(m_dir.path());
     config().RetPdfPath = m_out;
 }
 
 void TestPrintFlowJvm::cleanup()
 {
-    const QStringList unexpected = m_fixture->finish();
-    m_fixture.reset();
     m_main = nullptr;
-    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1Char('\n'))));
+    m_window.close();
 }
 
 Form_Return *TestPrintFlowJvm::openPrintable(const QString &file, bool withT183Corp)

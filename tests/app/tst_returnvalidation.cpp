@@ -66,7 +66,7 @@ private:
     int baseCount();
 
     QTemporaryDir m_dir;
-    std::unique_ptr<MainWindowUnderTest> m_fixture;
+    WindowPerTest m_window;
     MainWindow *m_main = nullptr;
     int m_base = -1;
 };
@@ -80,17 +80,14 @@ void TestReturnValidation::initTestCase()
 
 void TestReturnValidation::init()
 {
-    m_fixture.reset(new MainWindowUnderTest(m_dir.path()));
-    m_main = m_fixture->window();
+    m_main = m_window.open(m_dir.path());
     GetTabWndApp()->config.MODEDEBUG = false;
 }
 
 void TestReturnValidation::cleanup()
 {
-    const QStringList unexpected = m_fixture->finish();
-    m_fixture.reset();
     m_main = nullptr;
-    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1Char('\n'))));
+    m_window.close();
 }
 
 // A return of the paged form alone: without a T2, whose own checks would

@@ -167,7 +167,7 @@ private:
     TestCertificateAuthority m_ca;
     QTemporaryDir m_dir;
     std::unique_ptr<CraServiceStandIn> m_cra;
-    std::unique_ptr<MainWindowUnderTest> m_fixture;
+    WindowPerTest m_windows;
     MainWindow *m_main = nullptr;
 };
 
@@ -182,8 +182,7 @@ void TestT2InternetFiling::init()
 {
     m_cra = startCraForDialogs(m_ca, "E1234", "pa55word");
     QVERIFY(m_cra);
-    m_fixture.reset(new MainWindowUnderTest(m_dir.path()));
-    m_main = m_fixture->window();
+    m_main = m_windows.open(m_dir.path());
     GetTabWndApp()->config.RetPdfPath = CString(m_dir.path() + QStringLiteral("/pdf"));
     GetTabWndApp()->config.FilingReport = false;
     QVERIFY(QDir().mkpath(m_dir.path() + QStringLiteral("/pdf")));
@@ -191,11 +190,9 @@ void TestT2InternetFiling::init()
 
 void TestT2InternetFiling::cleanup()
 {
-    const QStringList unexpected = m_fixture->finish();
-    m_fixture.reset();
     m_main = nullptr;
+    m_windows.close();
     m_cra.reset();
-    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1Char('\n'))));
 }
 
 Form_Return *TestT2InternetFiling::openReturn(std::unique_ptr<IndividualTaxData> doc, const QString &name)

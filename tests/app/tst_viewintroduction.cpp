@@ -78,7 +78,7 @@ private:
     }
 
     QTemporaryDir m_dir;
-    std::unique_ptr<MainWindowUnderTest> m_fixture;
+    WindowPerTest m_window;
     MainWindow *m_main = nullptr;
     ViewIntroduction *m_page = nullptr;
 };
@@ -91,8 +91,7 @@ void TestViewIntroduction::initTestCase()
 void TestViewIntroduction::init()
 {
     QVERIFY(sqlExec("delete from tb_retfile"));
-    m_fixture.reset(new MainWindowUnderTest(m_dir.path()));
-    m_main = m_fixture->window();
+    m_main = m_window.open(m_dir.path());
     m_page = m_main->findChild<ViewIntroduction *>();
     QVERIFY(m_page);
     QVERIFY(m_page->isVisible());
@@ -100,11 +99,9 @@ void TestViewIntroduction::init()
 
 void TestViewIntroduction::cleanup()
 {
-    const QStringList unexpected = m_fixture->finish();
-    m_fixture.reset();
     m_main = nullptr;
     m_page = nullptr;
-    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1Char('\n'))));
+    m_window.close();
 }
 
 void TestViewIntroduction::record(const QList<Recent> &rows)

@@ -119,6 +119,19 @@ QStringList MainWindowUnderTest::finish()
     return unexpected;
 }
 
+MainWindow *WindowPerTest::open(const QString &returnFolder)
+{
+    m_fixture.reset(new MainWindowUnderTest(returnFolder));
+    return m_fixture->window();
+}
+
+void WindowPerTest::close()
+{
+    const QStringList unexpected = m_fixture ? m_fixture->finish() : QStringList();
+    m_fixture.reset();
+    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1Char('\n'))));
+}
+
 UnwritableFolder::UnwritableFolder(const QString &folder)
     : m_folder(folder)
 {

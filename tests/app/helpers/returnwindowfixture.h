@@ -52,6 +52,18 @@ private:
     std::unique_ptr<MsgRecorder> m_unexpected;
 };
 
+// The main window of each test of a test object: init() opens it, cleanup()
+// closes it and fails the test with the messages nobody expected.
+class WindowPerTest
+{
+public:
+    MainWindow *open(const QString &returnFolder);
+    void close();
+
+private:
+    std::unique_ptr<MainWindowUnderTest> m_fixture;
+};
+
 // Makes a folder unwritable for its lifetime. Running as root, which every
 // folder lets write, the process takes another user's rights meanwhile.
 class UnwritableFolder
