@@ -379,13 +379,7 @@ void TestMainWindow::unreadableFiles()
 {
     QFETCH(QByteArray, content);
     QFETCH(QString, message);
-    const QString file = path("bad.t26");
-    QFile::remove(file);
-    if (!content.isEmpty()) {
-        QFile out(file);
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write(content);
-    }
+    const QString file = fileHolding(QStringLiteral("bad.t26"), content);
     MsgRecorder recorder;
     m_main->openReturnFile(file);
     QCOMPARE(recorder.entries.size(), 1);

@@ -323,13 +323,7 @@ void TestMainWindowCommands::importOfAnUnreadableFile()
 {
     QFETCH(QByteArray, content);
     QFETCH(int, error);
-    const QString file = path("broken.t25");
-    QFile::remove(file);
-    if (!content.isEmpty()) {
-        QFile out(file);
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write(content);
-    }
+    const QString file = fileHolding(QStringLiteral("broken.t25"), content);
     MsgRecorder recorder;
     m_main->importLastYearReturn(file);
     QVERIFY2(messageTexts(recorder).contains(QStringLiteral("Import prior year's return file failed, error = %1").arg(error)),

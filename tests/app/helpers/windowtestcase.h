@@ -3,6 +3,7 @@
 
 #include "returnwindowfixture.h"
 
+#include <QFile>
 #include <QObject>
 #include <QTemporaryDir>
 
@@ -14,6 +15,16 @@ class WindowTestCase : public QObject
     Q_OBJECT
 protected:
     QString path(const QString &name) const { return m_dir.path() + QLatin1Char('/') + name; }
+    // A file of the folder holding content; none at all when it is empty.
+    QString fileHolding(const QString &name, const QByteArray &content) const
+    {
+        const QString file = path(name);
+        QFile::remove(file);
+        QFile out(file);
+        if (!content.isEmpty() && out.open(QIODevice::WriteOnly))
+            out.write(content);
+        return file;
+    }
 
     QTemporaryDir m_dir;
     WindowPerTest m_window;
