@@ -453,13 +453,17 @@ void TestTabWndApp::removeEntry_data()
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("asked");
     QTest::addColumn<bool>("gone");
-    QTest::newRow("entry only") << "a.t26" << false << false << int(QMessageBox::Yes) << false << false;
-    QTest::newRow("confirmed") << "a.t26" << false << true << int(QMessageBox::Yes) << true << true;
-    QTest::newRow("earlier year, any case") << "b.T25" << false << true << int(QMessageBox::Yes) << true << true;
-    QTest::newRow("declined") << "a.t26" << false << true << int(QMessageBox::No) << true << false;
-    QTest::newRow("not a return file") << "notes.txt" << false << true << int(QMessageBox::Yes) << false << false;
-    QTest::newRow("a folder") << "dir.t26" << true << true << int(QMessageBox::Yes) << false << false;
-    QTest::newRow("missing file") << "" << false << true << int(QMessageBox::Yes) << false << false;
+    QTest::addColumn<bool>("link");
+    QTest::newRow("entry only") << "a.t26" << false << false << int(QMessageBox::Yes) << false << false << false;
+    QTest::newRow("confirmed") << "a.t26" << false << true << int(QMessageBox::Yes) << true << true << false;
+    QTest::newRow("earlier year, any case") << "b.T25" << false << true << int(QMessageBox::Yes) << true << true << false;
+    QTest::newRow("declined") << "a.t26" << false << true << int(QMessageBox::No) << true << false << false;
+    QTest::newRow("not a return file") << "notes.txt" << false << true << int(QMessageBox::Yes) << false << false << false;
+    QTest::newRow("a folder") << "dir.t26" << true << true << int(QMessageBox::Yes) << false << false << false;
+    // A link is no regular file: nothing is deleted, least of all its target.
+    QTest::newRow("a link to a return") << "link.t26" << false << true << int(QMessageBox::Yes) << false << false
+                                         << true;
+    QTest::newRow("missing file") << "" << false << true << int(QMessageBox::Yes) << false << false << false;
 }
 
 void TestTabWndApp::removeEntry()
@@ -470,11 +474,16 @@ void TestTabWndApp::removeEntry()
     QFETCH(int, answer);
     QFETCH(bool, asked);
     QFETCH(bool, gone);
+    QFETCH(bool, link);
     QTemporaryDir dir;
     const QString path = dir.filePath(fileName.isEmpty() ? "missing.t26" : fileName);
+    const QString target = dir.filePath("target.t26");
     if (folder)
         QVERIFY(QDir().mkdir(path));
-    else if (!fileName.isEmpty())
+    else if (link) {
+        writeFile(target, "return");
+        QVERIFY(QFile::link(target, path));
+    } else if (!fileName.isEmpty())
         writeFile(path, "return");
     QVERIFY(sqlExec("delete from tb_retfile"));
     app()->recordReturnFile("Keep", "/r/keep.t26");
@@ -489,6 +498,8 @@ void TestTabWndApp::removeEntry()
     if (asked)
         QVERIFY(rec.entries.first().text.contains(QDir::toNativeSeparators(path)));
     QCOMPARE(QFileInfo::exists(path), !gone && !fileName.isEmpty());
+    if (link)
+        QVERIFY(QFileInfo::exists(target));
     QCOMPARE(model->rowCount(), 1);
     QCOMPARE(model->getFilePath(0), QStringLiteral("/r/keep.t26"));
     QCOMPARE(app()->dbManager.findReturnFile(path), 0);
