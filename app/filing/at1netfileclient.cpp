@@ -7,8 +7,8 @@
 
 namespace {
 
-const char kPart1Template[] = ":/net/net/ws_at1netfile_part1.xmt";
-const char kPart2Template[] = ":/net/net/ws_at1netfile_part2.xmt";
+const char kHeadTemplate[] = ":/net/net/ws_at1netfile_head.xmt";
+const char kTailTemplate[] = ":/net/net/ws_at1netfile_tail.xmt";
 const char kServicePath[] = "/CITNetFile-PublicWebServices-context-root/CITReturnFilingSoap12HttpPort";
 
 // The AT1 file is UTF-8; the request declares Latin-1. A "]]>" in the file
@@ -32,11 +32,11 @@ void fail(AT1NetfileResult &result, int code, const CString &message)
 int MakeAT1NetfileSoapRequest(const char *at1Path, std::string &request)
 {
     const TemplateValues none;
-    std::string part1;
-    int rc = fillSoapTemplate(part1, kPart1Template, none, 0);
+    std::string head;
+    int rc = fillSoapTemplate(head, kHeadTemplate, none, 0);
     if (rc != TEMPLATE_OK)
         return rc;
-    request = part1;
+    request = head;
 
     QFile file(QString::fromUtf8(at1Path ? at1Path : ""));
     if (!file.open(QIODevice::ReadOnly))
@@ -48,7 +48,7 @@ int MakeAT1NetfileSoapRequest(const char *at1Path, std::string &request)
     const QByteArray content = cdataContent(bytes);
     request.append(content.constData(), size_t(content.size()));
 
-    return fillSoapTemplate(request, kPart2Template, none, 0);
+    return fillSoapTemplate(request, kTailTemplate, none, 0);
 }
 
 int CallAT1NetFile(const char *at1Path, AT1NetfileResult &result)

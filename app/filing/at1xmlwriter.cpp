@@ -11,7 +11,7 @@
 
 namespace {
 
-const char kHeadTemplate[] = ":/net/net/at1netfile_part1.xmt";
+const char kHeadTemplate[] = ":/net/net/at1netfile_head.xmt";
 const char kTail[] = "</Return>\n</ReturnSubmission>\n";
 const ENUMTYPE_FORM kAT4960 = ENUMTYPE_FORM(175);
 

@@ -23,10 +23,10 @@ struct Envelope
 Envelope envelopeFor(bool partnership, bool webAccessCode)
 {
     if (partnership)
-        return {":/net/net/wspart1_t5.xmt", ":/net/net/wspartend_t5.xmt"};
+        return {":/net/net/ws_t5_head.xmt", ":/net/net/ws_t5_tail.xmt"};
     if (webAccessCode)
-        return {":/net/net/frrms_nf_part1.xmt", ":/net/net/frrms_nf_partend.xmt"};
-    return {":/net/net/frrms_ef_part1.xmt", ":/net/net/frrms_ef_partend.xmt"};
+        return {":/net/net/frrms_nf_head.xmt", ":/net/net/frrms_nf_tail.xmt"};
+    return {":/net/net/frrms_ef_head.xmt", ":/net/net/frrms_ef_tail.xmt"};
 }
 
 // The form's root element as it stands in the file.

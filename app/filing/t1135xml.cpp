@@ -6,8 +6,8 @@
 
 namespace {
 
-const char kHeadTemplate[] = ":/net/net/t1135part1.xmt";
-const char kTailTemplate[] = ":/net/net/t1135partend.xmt";
+const char kHeadTemplate[] = ":/net/net/t1135_head.xmt";
+const char kTailTemplate[] = ":/net/net/t1135_tail.xmt";
 
 // A buffered write fails late; ferror keeps the failure until checked.
 int firstFailure(int rc, FILE *file)

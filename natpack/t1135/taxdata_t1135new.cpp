@@ -11,8 +11,8 @@ namespace {
 
 const int kNotAnswered = -1;
 
-const char kIdentificationTemplate[] = ":/net/net/t1135part2.xmt";
-const char kCertificationTemplate[] = ":/net/net/t1135part3.xmt";
+const char kIdentificationTemplate[] = ":/net/net/t1135_identification.xmt";
+const char kCertificationTemplate[] = ":/net/net/t1135_certification.xmt";
 
 // The detailed sections, in the statement's order.
 const char *const kDetailedSections[] = {
