@@ -3,13 +3,11 @@
 
 #include "document/individualtaxdata.h"
 #include "filing/corfilereader.h"
+#include "forms/formids.h"
 #include "forms/smalltypes.h"
 #include "forms/taxdataform.h"
 
 namespace {
-
-const ENUMTYPE_FORM FORM_T661 = ENUMTYPE_FORM(163);
-const ENUMTYPE_FORM FORM_SRED_PROJECT = ENUMTYPE_FORM(167);
 
 // Lines of an income statement that are the Schedule 140 summary's.
 const int kFirstSummaryLine = 9970;

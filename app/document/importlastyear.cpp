@@ -2,6 +2,7 @@
 #include "document/individualtaxdata.h"
 
 #include "forms/formheaders.h"
+#include "forms/formids.h"
 #include "forms/taxdataform.h"
 #include "sch7/taxdata_sch7.h"
 #include "t2/taxdata_t2new.h"
@@ -9,9 +10,6 @@
 
 namespace {
 
-const ENUMTYPE_FORM FORM_T2 = ENUMTYPE_FORM(1);
-const ENUMTYPE_FORM FORM_SCH7 = ENUMTYPE_FORM(7);
-const ENUMTYPE_FORM FORM_SUMMARY = ENUMTYPE_FORM(11);
 const ENUMTYPE_FORM FORM_SUMMARY_PRIORYEAR = ENUMTYPE_FORM(214);
 
 // The largest answer of the section 149 question the new year accepts.

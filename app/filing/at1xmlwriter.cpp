@@ -5,7 +5,6 @@
 #include "forms/taxdataform.h"
 #include "util/templateengine.h"
 
-
 #include <algorithm>
 #include <cstring>
 

@@ -123,7 +123,6 @@ TiXmlElement *responseElementOf(TiXmlDocument &doc, const std::string &answer, c
     return response;
 }
 
-
 } // namespace
 
 int MakeCIFSoapRequest(CString &request, const std::string &efilerId, const std::string &password)

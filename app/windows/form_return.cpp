@@ -4,6 +4,7 @@
 #include "core/fields.h"
 #include "core/mydatastream.h"
 #include "document/individualtaxdata.h"
+#include "forms/formids.h"
 #include "forms/taxdataform.h"
 #include "shell/msgboxes.h"
 #include "shell/tabwndapp.h"
@@ -32,9 +33,6 @@
 #include <QUrl>
 
 namespace {
-
-const ENUMTYPE_FORM FORM_T2 = ENUMTYPE_FORM(1);
-const ENUMTYPE_FORM FORM_SUMMARY = ENUMTYPE_FORM(11);
 
 const int kTimerInterval = 6000;
 const int kDefaultPaneWidth = 270;

@@ -5,6 +5,7 @@
 
 #include "document/individualtaxdata.h"
 #include "esign/sigvaultclient.h"
+#include "forms/formids.h"
 #include "forms/formregistry.h"
 #include "shell/msgboxes.h"
 #include "shell/tabwndapp.h"
@@ -21,10 +22,6 @@
 #include <exception>
 
 namespace {
-
-const ENUMTYPE_FORM FORM_T183CORP = ENUMTYPE_FORM(131);
-const int kFormT2 = 1;
-const int kFormT1135 = 173;
 
 const char kAttachPagePath[] = "/filing-report/attach-documents";
 const char kAttachSoftwareId[] = "QV17";
@@ -83,8 +80,8 @@ struct FiledFormFields
 };
 
 const FiledFormFields kFiledFormFields[] = {
-    {kFormT2, 102, 994},
-    {kFormT1135, 0, 0},
+    {FORM_T2, 102, 994},
+    {FORM_T1135, 0, 0},
 };
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "filing/dlgfilingterm.h"
 #include "filing/filingdialoghelpers.h"
 #include "filing/filingfile.h"
+#include "forms/formids.h"
 #include "shell/msgboxes.h"
 #include "shell/tabwndapp.h"
 #include "widgets/msgdialogs.h"
@@ -15,8 +16,6 @@
 #include <QDir>
 
 namespace {
-
-const ENUMTYPE_FORM kT2Form = ENUMTYPE_FORM(1);
 
 const unsigned char kPurposeInternetFiling = 1;
 // Filing and bar-code return together: a filed return must also print.
@@ -51,7 +50,7 @@ QString t2Item(IndividualTaxData *doc, int item)
     CString text;
     double value = 0;
     if (doc)
-        doc->GetFormDataByFieldNum(kT2Form, item, text, &value);
+        doc->GetFormDataByFieldNum(FORM_T2, item, text, &value);
     return text.m_str;
 }
 
@@ -128,7 +127,7 @@ void Form_Return::fileT2Internet()
                          QString::fromLatin1(kCraCifInfoPage), QString::fromLatin1(kMakerWacPage));
     if (runMsgDialog(&filing, QMessageBox::NoIcon, filing.windowTitle(), QMessageBox::Close) != QDialog::Accepted)
         return;
-    recordFilingOutcome(kT2Form, filing.filed, filing.resultText);
+    recordFilingOutcome(FORM_T2, filing.filed, filing.resultText);
 }
 
 void Form_Return::recordFilingOutcome(int formType, bool filed, const CString &resultText)

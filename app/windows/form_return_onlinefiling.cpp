@@ -11,6 +11,7 @@
 #include "filing/t1135filingvalues.h"
 #include "filing/t1135xml.h"
 #include "filing/wzdat1filing.h"
+#include "forms/formids.h"
 #include "shell/msgboxes.h"
 #include "shell/tabwndapp.h"
 #include "util/filehelpers.h"
@@ -22,12 +23,8 @@
 
 namespace {
 
-const ENUMTYPE_FORM kT2Form = ENUMTYPE_FORM(1);
-const ENUMTYPE_FORM kAT1Form = ENUMTYPE_FORM(PpgDataAT1Filing::FORM_AT1);
-
 const unsigned char kPurposeInternetFiling = 1;
 const unsigned char kPurposeAT1NetFile = AT1_PURPOSE_NETFILE;
-
 
 // Results of fileT1135Online.
 enum {
@@ -106,9 +103,9 @@ void Form_Return::fileAT1NetFile()
     QString terms;
     loadFileToQString(kAT1TermsResource, terms);
     data.m_strTerms = CString(terms);
-    data.fld_at1_name.m_value = CString(itemText(doc, kT2Form, kItemName));
-    data.fld_at1_can.m_value = CString(itemText(doc, kAT1Form, kItemAT1Account));
-    data.fld_info.m_value = CString(itemText(doc, kAT1Form, kItemAT1BalanceText));
+    data.fld_at1_name.m_value = CString(itemText(doc, FORM_T2, kItemName));
+    data.fld_at1_can.m_value = CString(itemText(doc, FORM_AT1, kItemAT1Account));
+    data.fld_info.m_value = CString(itemText(doc, FORM_AT1, kItemAT1BalanceText));
 
     WzdAT1Filing wizard(PpgDataAT1Filing::FORM_AT1, &data, this, tr("Alberta AT1 NetFile"), path, filingReportPoster());
     wizard.addPage(new PpgAT1Filing_Term(&data, &wizard));
@@ -158,7 +155,7 @@ int Form_Return::fileT1135Online(int formType)
     std::map<std::string, CString> vars =
         app ? T1135FilingValues(filingNumber, taxYear, app->config) : std::map<std::string, CString>();
     PpgDataAT1Filing data(formType, &vars);
-    data.fld_at1_name.m_value = CString(itemText(doc, kT2Form, kItemName));
+    data.fld_at1_name.m_value = CString(itemText(doc, FORM_T2, kItemName));
     data.fld_at1_can.m_value = CString(filingNumber);
     data.fld_info.m_value = CString(tr("Tax year %1").arg(taxYear));
 

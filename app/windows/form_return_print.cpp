@@ -6,6 +6,7 @@
 #include "document/individualtaxdata.h"
 #include "esign/dlgsigvaultafterprint.h"
 #include "esign/sigvaultclient.h"
+#include "forms/formids.h"
 #include "print/printenginebridge.h"
 #include "shell/msgboxes.h"
 #include "shell/tabwndapp.h"
@@ -20,9 +21,6 @@
 namespace {
 
 enum PrintKind { KIND_RETURN = 3, KIND_AT1_RSI = 8 };
-
-const int kFormT2 = 1;
-const int kFormT183Corp = 131;
 
 const unsigned char kPurposeBarcode = 2;
 const unsigned char kPurposeReturnPrint = 3;
@@ -223,7 +221,7 @@ void Form_Return::generatePrintFile(int kind, bool clientCopy, int formType, int
     int result = 0;
 
     if (kind == KIND_RETURN && clientCopy) {
-        signing = formType == kFormT183Corp && entryId >= 0;
+        signing = formType == FORM_T183CORP && entryId >= 0;
         job.formType = formType;
         job.entryId = entryId;
         job.flags = flags;
@@ -255,9 +253,9 @@ void Form_Return::generatePrintFile(int kind, bool clientCopy, int formType, int
     // A link the browser and the platform both read: "file:///" and the path
     // written with forward slashes, on every platform.
     const QString link = QUrl::fromLocalFile(QFileInfo(pdfPath).absoluteFilePath()).toString();
-    const QString businessNumber = formText(*this, kFormT2, 102);
-    const QString corporation = formText(*this, kFormT2, 101);
-    const QString taxYearEnd = formText(*this, kFormT2, 997);
+    const QString businessNumber = formText(*this, FORM_T2, 102);
+    const QString corporation = formText(*this, FORM_T2, 101);
+    const QString taxYearEnd = formText(*this, FORM_T2, 997);
     qInfo().noquote() << "output pdf file:" << pdfPath;
 
     const QFileInfo output(pdfPath);
@@ -280,7 +278,7 @@ void Form_Return::generatePrintFile(int kind, bool clientCopy, int formType, int
     if (!requestId.isEmpty() && doc) {
         // The id is what a later status query asks about; it is saved with
         // the return's next save.
-        doc->setFormDataByFieldNum(ENUMTYPE_FORM(kFormT183Corp), 10002, requestId);
+        doc->setFormDataByFieldNum(FORM_T183CORP, 10002, requestId);
         getDataFromDocForAllPages();
     }
 }

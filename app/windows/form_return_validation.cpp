@@ -4,6 +4,7 @@
 #include "document/individualtaxdata.h"
 #include "filing/at1xmlwriter.h"
 #include "filing/dlgprevalidate_info.h"
+#include "forms/formids.h"
 #include "forms/formregistry.h"
 #include "shell/msgboxes.h"
 #include "shell/tabwndapp.h"
@@ -14,8 +15,6 @@
 #include <QDir>
 
 namespace {
-
-const ENUMTYPE_FORM kT2Form = ENUMTYPE_FORM(1);
 
 // Entries of a required-forms list that name a provincial form.
 const int kNeededProvincialForm = 1000;
@@ -121,13 +120,13 @@ void Form_Return::preValidateTaxYearDates()
         return;
     CString text;
     double flag = 0;
-    doc->GetFormDataByFieldNum(kT2Form, 103, text, &flag);
+    doc->GetFormDataByFieldNum(FORM_T2, 103, text, &flag);
     if (flag > kTaxYearDatesChecked)
         return;
     IndividualTaxData *document = doc;
     DlgPreValidate_Info dialog(
         [document](std::map<std::string, CString> &vars) {
-            auto *t2 = document->form<TaxData_T2New>(kT2Form);
+            auto *t2 = document->form<TaxData_T2New>(FORM_T2);
             if (!t2)
                 return 1;
             t2->getXMTAttrs(vars);

@@ -4,6 +4,7 @@
 #include "document/corimport.h"
 #include "document/individualtaxdata.h"
 #include "filing/corfilereader.h"
+#include "forms/formids.h"
 #include "shell/msgboxes.h"
 #include "shell/tabwndapp.h"
 #include "shell/waitcursor.h"
@@ -19,7 +20,6 @@ namespace {
 // CRA's certification environment answers for test corporations only.
 const char kCertificationTestBusinessNumber[] = "123456782RC0001";
 
-const int kT2Form = 1;
 const int kFullBusinessNumberField = 102;
 
 void reportUnparsableCorFile(int code)
@@ -33,7 +33,7 @@ void reportUnparsableCorFile(int code)
 CString shownBusinessNumber(Form_Return *window)
 {
     CString number;
-    window->getFormDataByFieldNum(kT2Form, kFullBusinessNumberField, number, nullptr);
+    window->getFormDataByFieldNum(FORM_T2, kFullBusinessNumberField, number, nullptr);
     if (number.qstr().startsWith(QLatin1String("RC")))
         return CString();
     return number;

@@ -1,12 +1,7 @@
 #include "windows/mainwindow.h"
 
+#include "forms/formids.h"
 #include "windows/form_return.h"
-
-namespace {
-
-const int kT1135Form = 173;
-
-} // namespace
 
 void MainWindow::on_actionAlberta_AT1_NetFile_triggered()
 {
@@ -19,5 +14,5 @@ void MainWindow::on_actionAlberta_AT1_NetFile_triggered()
 void MainWindow::on_actionFilingT1135()
 {
     if (Form_Return *window = currentReturnWindow())
-        window->fileT1135Online(kT1135Form);
+        window->fileT1135Online(FORM_T1135);
 }

@@ -2,16 +2,10 @@
 // return window.
 
 #include "windows/form_return.h"
+#include "forms/formids.h"
 #include "windows/mainwindow.h"
 
 #include "ui_mainwindow.h"
-
-namespace {
-
-const int kFormT2 = 1;
-const int kFormT1135 = 173;
-
-} // namespace
 
 void MainWindow::connectPrintCommands()
 {
@@ -50,6 +44,6 @@ void MainWindow::on_actionAttachDoc()
     int category = -1;
     int formType = 0;
     shown->getSelectedFormItem(&category, &formType, nullptr);
-    const bool t1135 = category == int(FROM_FORM) && formType == kFormT1135;
-    shown->attachDocumentsToFilingReport(t1135 ? kFormT1135 : kFormT2);
+    const bool t1135 = category == int(FROM_FORM) && formType == FORM_T1135;
+    shown->attachDocumentsToFilingReport(t1135 ? FORM_T1135 : FORM_T2);
 }
