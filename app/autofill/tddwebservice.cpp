@@ -40,12 +40,6 @@ const char kFirewallText[] = "Please try again, make sure Belmarra is permitted 
 
 std::atomic<int> g_readPauseMs{2000};
 
-const CT2AppConfig *config()
-{
-    const TabWndApp *app = GetTabWndApp();
-    return app ? &app->config : nullptr;
-}
-
 QString tr(const char *text)
 {
     return QCoreApplication::translate("TddWebService", text);
@@ -207,7 +201,7 @@ QString TddWebService::reply() const
 
 void TddWebService::getCredentials(QString &userName, CString &serviceKey) const
 {
-    const CT2AppConfig *c = config();
+    const CT2AppConfig *c = GetAppConfig();
     const bool testMode = c && c->MODEDEBUG;
     userName = testMode ? c->T2SoftwareCode.qstr() : QString::fromLatin1(kServiceProviderCode);
     serviceKey = c ? c->TDDServiceKey : CString();
@@ -215,7 +209,7 @@ void TddWebService::getCredentials(QString &userName, CString &serviceKey) const
 
 bool TddWebService::hasServiceKey()
 {
-    const CT2AppConfig *c = config();
+    const CT2AppConfig *c = GetAppConfig();
     return c && !c->TDDServiceKey.IsEmpty();
 }
 
@@ -326,7 +320,7 @@ void TddWebService::makeKeyParam(std::string &key, const std::string &time, cons
     QString userName;
     CString serviceKey;
     getCredentials(userName, serviceKey);
-    const CT2AppConfig *c = config();
+    const CT2AppConfig *c = GetAppConfig();
     const QString signIn = TddEndpoints::signInHost() + (c ? c->TDDSignInPath.qstr() : QString());
     const std::string message = toStd(userName.toUtf8()) + urlEncode(toStd(signIn.toUtf8())) + time + auth
                                 + language + urlEncode(tokenAndRelease);
@@ -342,7 +336,7 @@ QByteArray TddWebService::authorizeUrl(qint64 secondsSinceEpoch) const
     QString userName;
     CString serviceKey;
     getCredentials(userName, serviceKey);
-    const CT2AppConfig *c = config();
+    const CT2AppConfig *c = GetAppConfig();
     const qint64 now = secondsSinceEpoch >= 0 ? secondsSinceEpoch : QDateTime::currentSecsSinceEpoch();
     const std::string time = std::to_string(now);
     const std::string auth = urlEncode(kAuthPath);
@@ -402,7 +396,7 @@ bool TddWebService::setCallbackToken(const char *t)
 
 int TddWebService::postRequest(const std::string &request, std::string &reply)
 {
-    const CT2AppConfig *c = config();
+    const CT2AppConfig *c = GetAppConfig();
     const bool logBodies = c && c->AFRLog;
     TddLog log(0);
     log.write(QStringLiteral("\n\n%1\n").arg(QDateTime::currentDateTime().toString(Qt::TextDate)));
@@ -638,7 +632,7 @@ int TddWebService::ParseCorporationData(const QString &replyText, const QString 
         return -code;
 
     const CString businessNumber = tddChildText(tddChild(response, "Manifest"), "ReferencedIdentificationNumber");
-    const CT2AppConfig *c = config();
+    const CT2AppConfig *c = GetAppConfig();
     TDDTaxDataOneCorp corp(c ? c->RetPath.qstr() : QString());
     // A number that cannot be part of a file name stores nothing, not even
     // the taxpayer.

@@ -57,12 +57,6 @@ struct Request
     QString diagnostic;     // when set, written with the address before the call
 };
 
-const CT2AppConfig *settings()
-{
-    const TabWndApp *app = GetTabWndApp();
-    return app ? &app->config : nullptr;
-}
-
 bool isLoopback(const QUrl &url)
 {
     return url.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0
@@ -137,7 +131,7 @@ QByteArray basicCredential(const CT2AppConfig &c)
 
 bool send(const Request &r, QString &reply)
 {
-    const CT2AppConfig *c = settings();
+    const CT2AppConfig *c = GetAppConfig();
     if (!c)
         return false;
     const QByteArray url = requestAddress(*c, r.path, r.carriesPassword || r.auth == Auth::Basic);
@@ -287,7 +281,7 @@ void confirmSendAndTell(QWidget *window, const DocumentSend &doc, const QString 
 
 void MakeRequestSignSource(const char *function, const QString &form, const QString &data, CString &out)
 {
-    const CT2AppConfig *c = settings();
+    const CT2AppConfig *c = GetAppConfig();
     out = QString::fromLatin1(kSoftwareTag) + QString::fromLatin1(function ? function : "")
           + QString::fromLatin1(kSoftwareTag) + QLatin1Char('_') + form + data
           + (c ? c->RequestSignSecret.m_str : QString());
@@ -295,7 +289,7 @@ void MakeRequestSignSource(const char *function, const QString &form, const QStr
 
 bool CheckSigvaultAccountSet(QWidget *parent)
 {
-    const CT2AppConfig *c = settings();
+    const CT2AppConfig *c = GetAppConfig();
     if (c && !c->SigvaultEmail.IsEmpty() && !c->SigvaultPswd.IsEmpty())
         return true;
     AppMsgInformation(QStringLiteral("Enter Sigvault email/password in preference, they are used for E-Signature purpose."),
@@ -310,7 +304,7 @@ int SigvaultLogin(QWidget *parent, QString &token)
     int result = 99;
     {
         WaitCursorScope wait;
-        const CT2AppConfig &c = *settings();
+        const CT2AppConfig &c = *GetAppConfig();
         Request r;
         r.path = QString::fromLatin1(kLoginPath);
         r.fields = {{"email", c.SigvaultEmail.m_str}, {"password", c.SigvaultPswd.m_str}};
@@ -356,7 +350,7 @@ void SendForESignature(QWidget *window, int formType, bool withDatePosition, con
 int PostFilingReport(const SigvaultTaxpayer &taxpayer, int formType, bool success, const QString &confirmationCode,
                      const QString &filingMessage)
 {
-    const CT2AppConfig *c = settings();
+    const CT2AppConfig *c = GetAppConfig();
     if (!c || !c->FilingReport)
         return SIGVAULT_REPORT_OK;
     WaitCursorScope wait;

@@ -60,6 +60,11 @@ TabWndApp *GetTabWndApp()
     return g_app;
 }
 
+CT2AppConfig *GetAppConfig()
+{
+    return g_app ? &g_app->config : nullptr;
+}
+
 QWidget *GetMainWindow()
 {
     return g_app ? g_app->mainWindow.data() : nullptr;

@@ -84,6 +84,8 @@ private:
 
 TabWndApp *CreateTabWndApp(int &argc, char **argv);
 TabWndApp *GetTabWndApp();
+// The program's settings; null before the application object exists.
+CT2AppConfig *GetAppConfig();
 QWidget *GetMainWindow();
 
 #endif

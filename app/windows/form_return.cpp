@@ -104,15 +104,9 @@ const char kPageStyle[] =
     "QFrame[frameShape=\"4\"],QFrame[frameShape=\"5\"]{border:none; background:#E67112;} "
     "QLabel[frameShape=\"1\"]{border: 1px solid %3; padding: 2px;}";
 
-CT2AppConfig *appConfig()
-{
-    TabWndApp *app = GetTabWndApp();
-    return app ? &app->config : nullptr;
-}
-
 QString settingText(CString CT2AppConfig::*member)
 {
-    const CT2AppConfig *config = appConfig();
+    const CT2AppConfig *config = GetAppConfig();
     return config ? (config->*member).m_str : QString();
 }
 
@@ -551,7 +545,7 @@ void Form_Return::setLeftPaneWidth(int width)
 
 void Form_Return::saveLeftPaneSize()
 {
-    if (CT2AppConfig *config = appConfig())
+    if (CT2AppConfig *config = GetAppConfig())
         config->LeftPaneSize = QStringLiteral("%1").arg(ui->splitter->sizes().value(0));
 }
 
@@ -796,6 +790,14 @@ void Form_Return::getResultText(CString &text)
 int Form_Return::getFormDataByFieldNum(int formType, int fieldNumber, CString &text, double *value)
 {
     return doc ? doc->GetFormDataByFieldNum(ENUMTYPE_FORM(formType), fieldNumber, text, value) : 0;
+}
+
+QString Form_Return::formItemText(int formType, int fieldNumber)
+{
+    CString text;
+    double value = 0;
+    getFormDataByFieldNum(formType, fieldNumber, text, &value);
+    return text.m_str;
 }
 
 bool Form_Return::getFormEntryId(bool flag, int formType, int *id)

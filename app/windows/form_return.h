@@ -130,6 +130,8 @@ public:
     // ---- the document's values
     void getResultText(CString &text);
     int getFormDataByFieldNum(int formType, int fieldNumber, CString &text, double *value);
+    // The text of a numbered item of a form of the return; empty when none.
+    QString formItemText(int formType, int fieldNumber);
     bool getFormEntryId(bool flag, int formType, int *id);
 
     // ---- printing and e-signature

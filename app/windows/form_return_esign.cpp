@@ -29,12 +29,6 @@ const char kAttachSoftwareId[] = "QV17";
 // The date a new request starts from; a later signature time replaces it.
 const QDate kRequestResetDate(2000, 1, 1);
 
-const CT2AppConfig *settings()
-{
-    const TabWndApp *app = GetTabWndApp();
-    return app ? &app->config : nullptr;
-}
-
 QString shortFormName(int formType)
 {
     return QString::fromLatin1(getFormInfo(formType).shortName);
@@ -171,17 +165,14 @@ int Form_Return::attachDocumentsToFilingReport(int formType)
     for (const FiledFormFields &candidate : kFiledFormFields)
         if (candidate.formType == formType)
             fields = &candidate;
-    const CT2AppConfig *c = settings();
+    const CT2AppConfig *c = GetAppConfig();
     if (!fields && !(c && c->MODEDEBUG)) {
         AppMsgInformation(tr("This feature is still under development."), this);
         return 110;
     }
 
     auto read = [this, formType](int fieldNumber) {
-        CString text;
-        if (fieldNumber > 0)
-            getFormDataByFieldNum(formType, fieldNumber, text, nullptr);
-        return text.m_str.trimmed();
+        return fieldNumber > 0 ? formItemText(formType, fieldNumber).trimmed() : QString();
     };
     FiledForm filed;
     filed.confirmationCode = read(1000);

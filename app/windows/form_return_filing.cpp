@@ -35,23 +35,14 @@ enum { kItemName = 101, kItemBusinessNumber = 102, kItemPhone = 110, kItemTaxYea
 
 CString outputFolder()
 {
-    const TabWndApp *app = GetTabWndApp();
-    return app ? app->config.RetPdfPath : CString();
+    const CT2AppConfig *config = GetAppConfig();
+    return config ? config->RetPdfPath : CString();
 }
 
 QString internetFilePath(const IndividualTaxData &doc)
 {
     return outputFolder().m_str + QDir::separator() + IndividualTaxData::GetReturnFileBaseName(doc).m_str
            + QStringLiteral(".cor");
-}
-
-QString t2Item(IndividualTaxData *doc, int item)
-{
-    CString text;
-    double value = 0;
-    if (doc)
-        doc->GetFormDataByFieldNum(FORM_T2, item, text, &value);
-    return text.m_str;
 }
 
 } // namespace
@@ -85,10 +76,9 @@ int Form_Return::createInternetFile(unsigned char purpose, CString &path)
 
 FilingReportPoster Form_Return::filingReportPoster()
 {
-    IndividualTaxData *document = doc;
-    return [document](int formType, bool success, const QString &confirmation, const QString &message) {
-        const SigvaultTaxpayer taxpayer{t2Item(document, kItemBusinessNumber), t2Item(document, kItemName),
-                                        t2Item(document, kItemTaxYearEnd), t2Item(document, kItemPhone)};
+    return [this](int formType, bool success, const QString &confirmation, const QString &message) {
+        const SigvaultTaxpayer taxpayer{formItemText(FORM_T2, kItemBusinessNumber), formItemText(FORM_T2, kItemName),
+                                        formItemText(FORM_T2, kItemTaxYearEnd), formItemText(FORM_T2, kItemPhone)};
         PostFilingReport(taxpayer, formType, success, confirmation, message);
     };
 }

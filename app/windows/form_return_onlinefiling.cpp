@@ -55,15 +55,6 @@ const char kWorkingFolderText[] =
     "Quorvin cannot write to the working folder (%1). Please allow write access to software from system settings. "
     "(e.g. Controlled folder access, Anti-virus settings, System preference)";
 
-QString itemText(IndividualTaxData *doc, ENUMTYPE_FORM formType, int item)
-{
-    CString text;
-    double value = 0;
-    if (doc)
-        doc->GetFormDataByFieldNum(formType, item, text, &value);
-    return text.m_str;
-}
-
 // Runs the wizard through the message sink; true when it was accepted.
 bool runFilingWizard(WzdAT1Filing &wizard)
 {
@@ -103,9 +94,9 @@ void Form_Return::fileAT1NetFile()
     QString terms;
     loadFileToQString(kAT1TermsResource, terms);
     data.m_strTerms = CString(terms);
-    data.fld_at1_name.m_value = CString(itemText(doc, FORM_T2, kItemName));
-    data.fld_at1_can.m_value = CString(itemText(doc, FORM_AT1, kItemAT1Account));
-    data.fld_info.m_value = CString(itemText(doc, FORM_AT1, kItemAT1BalanceText));
+    data.fld_at1_name.m_value = CString(formItemText(FORM_T2, kItemName));
+    data.fld_at1_can.m_value = CString(formItemText(FORM_AT1, kItemAT1Account));
+    data.fld_info.m_value = CString(formItemText(FORM_AT1, kItemAT1BalanceText));
 
     WzdAT1Filing wizard(PpgDataAT1Filing::FORM_AT1, &data, this, tr("Alberta AT1 NetFile"), path, filingReportPoster());
     wizard.addPage(new PpgAT1Filing_Term(&data, &wizard));
@@ -130,7 +121,7 @@ int Form_Return::fileT1135Online(int formType)
         return kT1135NoRunFolder;
     }
 
-    const QString filingNumber = itemText(doc, ENUMTYPE_FORM(formType), kItemT1135FilingNumber);
+    const QString filingNumber = formItemText(formType, kItemT1135FilingNumber);
     CString typeName;
     GetFilingTypeName(formType, typeName);
     const CString path(runFolder.m_str + QLatin1Char('/')
@@ -151,11 +142,11 @@ int Form_Return::fileT1135Online(int formType)
         return kT1135FileNotWritten;
     }
 
-    const QString taxYear = itemText(doc, ENUMTYPE_FORM(formType), kItemT1135TaxYear);
+    const QString taxYear = formItemText(formType, kItemT1135TaxYear);
     std::map<std::string, CString> vars =
         app ? T1135FilingValues(filingNumber, taxYear, app->config) : std::map<std::string, CString>();
     PpgDataAT1Filing data(formType, &vars);
-    data.fld_at1_name.m_value = CString(itemText(doc, FORM_T2, kItemName));
+    data.fld_at1_name.m_value = CString(formItemText(FORM_T2, kItemName));
     data.fld_at1_can.m_value = CString(filingNumber);
     data.fld_info.m_value = CString(tr("Tax year %1").arg(taxYear));
 

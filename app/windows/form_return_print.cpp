@@ -73,21 +73,15 @@ QString jobFailureText(int code)
     return Form_Return::tr("Print error occurred, error code = %1!").arg(code);
 }
 
-const CT2AppConfig *settings()
-{
-    const TabWndApp *app = GetTabWndApp();
-    return app ? &app->config : nullptr;
-}
-
 bool testMode()
 {
-    const CT2AppConfig *c = settings();
+    const CT2AppConfig *c = GetAppConfig();
     return c && c->MODEDEBUG;
 }
 
 QString printFolderSetting()
 {
-    const CT2AppConfig *c = settings();
+    const CT2AppConfig *c = GetAppConfig();
     return c ? c->RetPdfPath.m_str : QString();
 }
 
@@ -126,13 +120,6 @@ int runJobWithRetry(const PrintJob &job, QString &folder, CString &outputName)
     result = bridge->runPrintJob(job.returnFile, job.formType, job.entryId, job.flags, cor, at1, second, outputName);
     folder = second;
     return result;
-}
-
-QString formText(Form_Return &window, int formType, int fieldNumber)
-{
-    CString text;
-    window.getFormDataByFieldNum(formType, fieldNumber, text, nullptr);
-    return text.m_str;
 }
 
 } // namespace
@@ -253,9 +240,9 @@ void Form_Return::generatePrintFile(int kind, bool clientCopy, int formType, int
     // A link the browser and the platform both read: "file:///" and the path
     // written with forward slashes, on every platform.
     const QString link = QUrl::fromLocalFile(QFileInfo(pdfPath).absoluteFilePath()).toString();
-    const QString businessNumber = formText(*this, FORM_T2, 102);
-    const QString corporation = formText(*this, FORM_T2, 101);
-    const QString taxYearEnd = formText(*this, FORM_T2, 997);
+    const QString businessNumber = formItemText(FORM_T2, 102);
+    const QString corporation = formItemText(FORM_T2, 101);
+    const QString taxYearEnd = formItemText(FORM_T2, 997);
     qInfo().noquote() << "output pdf file:" << pdfPath;
 
     const QFileInfo output(pdfPath);

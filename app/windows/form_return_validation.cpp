@@ -32,12 +32,6 @@ int messageCount(const ValidationGroups &groups)
     return count;
 }
 
-const CT2AppConfig *settings()
-{
-    const TabWndApp *app = GetTabWndApp();
-    return app ? &app->config : nullptr;
-}
-
 } // namespace
 
 int Form_Return::showValidationMessages(const ValidationGroups &gifiGroups, const ValidationGroups &formGroups)
@@ -141,7 +135,7 @@ int Form_Return::createAT1Netfile(unsigned char purpose, CString &path)
 {
     if (!doc)
         return AT1XML_NO_FILE;
-    const CT2AppConfig *config = settings();
+    const CT2AppConfig *config = GetAppConfig();
     IndividualTaxData *document = doc;
     AT1NetfileSteps steps;
     steps.putDataToDoc = [this] { putdatatodoc(); };

@@ -32,11 +32,8 @@ void reportUnparsableCorFile(int code)
 // only the program account part, which is no number to offer.
 CString shownBusinessNumber(Form_Return *window)
 {
-    CString number;
-    window->getFormDataByFieldNum(FORM_T2, kFullBusinessNumberField, number, nullptr);
-    if (number.qstr().startsWith(QLatin1String("RC")))
-        return CString();
-    return number;
+    const QString number = window->formItemText(FORM_T2, kFullBusinessNumberField);
+    return number.startsWith(QLatin1String("RC")) ? CString() : CString(number);
 }
 
 } // namespace
