@@ -1,5 +1,7 @@
 #include "filing/filingfile.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 
 FILE *openFilingFile(const CString &path, const char *mode)
@@ -33,9 +35,9 @@ int closeFilingFile(FILE *file)
     return written == FILING_FILE_OK && closed ? FILING_FILE_OK : FILING_FILE_NOT_WRITTEN;
 }
 
-int writeWholeFilingFile(const CString &path, const std::function<int(FILE *file)> &write)
+int writeWholeFilingFile(const CString &path, const std::function<int(FILE *file)> &write, const char *mode)
 {
-    FILE *file = openFilingFile(path, "wb");
+    FILE *file = openFilingFile(path, mode);
     if (!file)
         return FILING_FILE_NOT_OPENED;
     int rc = write ? write(file) : FILING_FILE_NOT_WRITTEN;
@@ -56,4 +58,13 @@ CString cannotCreateFilingFileText(const CString &supportEmail)
 {
     return CString(QStringLiteral("Quorvin cannot create the Internet File (.cor file). Please email ")
                    + supportEmail.m_str + QStringLiteral(" for help."));
+}
+
+QString cannotWriteWorkingFolderText(const QString &folder)
+{
+    return QCoreApplication::translate("Form_Return",
+                                       "Quorvin cannot write to the working folder (%1). Please allow write access "
+                                       "to software from system settings. (e.g. Controlled folder access, "
+                                       "Anti-virus settings, System preference)")
+        .arg(QDir::toNativeSeparators(folder));
 }

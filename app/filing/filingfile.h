@@ -25,14 +25,18 @@ int checkFilingWrites(FILE *file);
 // Closes the stream (also after a failure); FILING_FILE_NOT_WRITTEN when a
 // write, the flush or the close failed.
 int closeFilingFile(FILE *file);
-// Creates the file at path ("wb", any file of that name replaced), lets
-// write fill it and closes it. FILING_FILE_NOT_OPENED when it cannot be
+// Creates the file at path (mode "wb" or "w", any file of that name
+// replaced), lets write fill it and closes it. FILING_FILE_NOT_OPENED when it cannot be
 // created; otherwise the writer's result when it failed, else the close's.
 // A file not written whole is removed, so it is never filed or printed.
-int writeWholeFilingFile(const CString &path, const std::function<int(FILE *file)> &write);
+int writeWholeFilingFile(const CString &path, const std::function<int(FILE *file)> &write,
+                         const char *mode = "wb");
 // The text of the message shown when a filing file cannot be created.
 CString cannotCreateFilingFileText(const CString &supportEmail);
 // The address that message gives.
 CString filingSupportEmail();
+// The text of the message shown when the folder the filing and print files
+// go to cannot be made.
+QString cannotWriteWorkingFolderText(const QString &folder);
 
 #endif

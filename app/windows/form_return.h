@@ -106,6 +106,10 @@ public:
     // when written (see createAT1Netfile in the AT1 writer for the codes).
     int createAT1Netfile(unsigned char purpose, CString &path);
 
+    // What a refused eligibility check tells: its own reason, or that the
+    // return is not ready for filing.
+    static QString notEligibleText(const CString &reason);
+
     // ---- internet filing
     // The return's ".cor" file in the PDF output folder; path is set before
     // the file is opened. 0 written; 104 it could not be created, -70 it

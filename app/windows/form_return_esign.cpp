@@ -101,8 +101,7 @@ int Form_Return::getT183CorpESignTime()
 {
     if (!CheckSigvaultAccountSet(this))
         return 99;
-    STRUCT_TAXFORM_ENTRY *entry = doc ? doc->FindForm(FORM_T183CORP, 0, false) : nullptr;
-    auto *t183 = entry ? dynamic_cast<TaxData_T183Corp *>(entry->data) : nullptr;
+    auto *t183 = doc ? doc->form<TaxData_T183Corp>(FORM_T183CORP) : nullptr;
     const QString requestId = t183 ? t183->fld_ws_ESignedReturnReqID.m_value.m_str.trimmed() : QString();
     if (requestId.isEmpty()) {
         AppMsgInformation(tr("Form T183 E-Signature request has not been initiated!"), this);

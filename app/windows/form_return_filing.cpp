@@ -83,6 +83,11 @@ FilingReportPoster Form_Return::filingReportPoster()
     };
 }
 
+QString Form_Return::notEligibleText(const CString &reason)
+{
+    return reason.IsEmpty() ? tr("This return file is not ready for Corporate Internet filing.") : reason.m_str;
+}
+
 void Form_Return::fileT2Internet()
 {
     if (!doc)
@@ -91,10 +96,8 @@ void Form_Return::fileT2Internet()
 
     CString reason;
     if (doc->IsEligibleForPurpose(kPurposeInternetFiling, &reason) != 0) {
-        const QString text = reason.IsEmpty() ? tr("This return file is not ready for Corporate Internet filing.")
-                                              : reason.m_str;
-        showMsgBox(QMessageBox::Warning, QString::fromLatin1(g_szProductTitle), text, QMessageBox::Ok,
-                   QMessageBox::NoButton, this);
+        showMsgBox(QMessageBox::Warning, QString::fromLatin1(g_szProductTitle), notEligibleText(reason),
+                   QMessageBox::Ok, QMessageBox::NoButton, this);
         return;
     }
     if (validateReturn(kPurposeFilingValidation, false, false) != 0)

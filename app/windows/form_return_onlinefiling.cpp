@@ -18,9 +18,6 @@
 #include "widgets/msgdialogs.h"
 #include "windows/mainwindow.h"
 
-#include <QDir>
-#include <QFile>
-
 namespace {
 
 const unsigned char kPurposeInternetFiling = 1;
@@ -50,10 +47,6 @@ const int kWizardWidth = 770;
 const int kWizardHeight = 640;
 
 const char kAT1TermsResource[] = ":/net/net/termat1net.txt";
-const char kNotReadyText[] = "This return file is not ready for Corporate Internet filing.";
-const char kWorkingFolderText[] =
-    "Quorvin cannot write to the working folder (%1). Please allow write access to software from system settings. "
-    "(e.g. Controlled folder access, Anti-virus settings, System preference)";
 
 // Runs the wizard through the message sink; true when it was accepted.
 bool runFilingWizard(WzdAT1Filing &wizard)
@@ -73,10 +66,9 @@ void Form_Return::fileAT1NetFile()
     putdatatodoc();
     CString reason;
     if (doc->IsEligibleForPurpose(kPurposeAT1NetFile, &reason) != 0) {
-        if (!reason.IsEmpty())
-            AppMsgInformation(reason.m_str, this);
-        else
-            AppMsgInformation(tr(kNotReadyText), mainWindow);
+        // The window's own reason is shown over it, the general one over
+        // the main window.
+        AppMsgInformation(notEligibleText(reason), reason.IsEmpty() ? static_cast<QWidget *>(mainWindow) : this);
         return;
     }
 
@@ -117,7 +109,7 @@ int Form_Return::fileT1135Online(int formType)
     const TabWndApp *app = GetTabWndApp();
     const CString runFolder = app ? app->runFolder : CString();
     if (runFolder.IsEmpty() || !makeFolderExists(runFolder)) {
-        gMsgInformation(tr(kWorkingFolderText).arg(QDir::toNativeSeparators(runFolder.m_str)), nullptr);
+        gMsgInformation(cannotWriteWorkingFolderText(runFolder.m_str), nullptr);
         return kT1135NoRunFolder;
     }
 
@@ -126,18 +118,14 @@ int Form_Return::fileT1135Online(int formType)
     GetFilingTypeName(formType, typeName);
     const CString path(runFolder.m_str + QLatin1Char('/')
                        + T1135XmlFileName(IndividualTaxData::GetReturnFileBaseName(*doc), typeName).m_str);
-    FILE *file = openFilingFile(path, "w");
-    if (!file) {
+    IndividualTaxData *document = doc;
+    const int written = writeWholeFilingFile(
+        path, [document, formType](FILE *file) { return document->WriteT1135Xml(file, formType); }, "w");
+    if (written == FILING_FILE_NOT_OPENED) {
         gMsgInformation(cannotCreateFilingFileText(filingSupportEmail()).m_str, nullptr);
         return kT1135FileNotCreated;
     }
-    int written = doc->WriteT1135Xml(file, formType);
-    const int closed = closeFilingFile(file);
-    if (written == T1135XML_OK)
-        written = closed;
     if (written != T1135XML_OK) {
-        // A partial return must not be sent later as if it were whole.
-        QFile::remove(path.m_str);
         gMsgInformation(tr("Filing message creation failed, error code = [%1].").arg(written), nullptr);
         return kT1135FileNotWritten;
     }

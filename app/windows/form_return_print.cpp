@@ -110,15 +110,14 @@ int runJobWithRetry(const PrintJob &job, QString &folder, CString &outputName)
     PrintEngineBridge *bridge = GetPrintEngineBridge();
     const char *cor = job.corFile.isEmpty() ? nullptr : job.corFile.constData();
     const char *at1 = job.at1File.isEmpty() ? nullptr : job.at1File.constData();
-    QString first = folder;
-    int result = bridge->runPrintJob(job.returnFile, job.formType, job.entryId, job.flags, cor, at1, first, outputName);
-    if (result == 0) {
-        folder = first;
-        return 0;
+    int result = 0;
+    for (QString candidate : {folder, applicationDataFolder()}) {
+        result = bridge->runPrintJob(job.returnFile, job.formType, job.entryId, job.flags, cor, at1, candidate,
+                                     outputName);
+        folder = candidate;
+        if (result == 0)
+            break;
     }
-    QString second = applicationDataFolder();
-    result = bridge->runPrintJob(job.returnFile, job.formType, job.entryId, job.flags, cor, at1, second, outputName);
-    folder = second;
     return result;
 }
 
@@ -154,9 +153,7 @@ int Form_Return::printReturn(int kind)
         return 0;
     CString refusal;
     if (doc->IsEligibleForPurpose(static_cast<unsigned char>(kind), &refusal) != 0) {
-        AppMsgInformation(refusal.IsEmpty() ? tr("This return file is not ready for Corporate Internet filing.")
-                                            : refusal.m_str,
-                          this);
+        AppMsgInformation(notEligibleText(refusal), this);
         return 0;
     }
 
