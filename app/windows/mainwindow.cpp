@@ -55,6 +55,37 @@ MainWindow *CreateMainWindow(QWidget *parent)
     return window;
 }
 
+void MainWindow::connectCommands()
+{
+    // The actions whose command names Qt does not connect by itself.
+    const struct {
+        QAction *action;
+        void (MainWindow::*command)();
+    } commands[] = {
+        {ui->actionOpen_File, &MainWindow::actionOpenReturn},
+        {ui->actionSave_Return, &MainWindow::actionSaveReturn},
+        {ui->actionClose_Return, &MainWindow::actionCloseReturn},
+        {ui->actionQuit, &MainWindow::actionQuit},
+        {ui->actionWelcome, &MainWindow::actionShowWelcome},
+        {ui->actionRemove_Selected_Form_Schedule, &MainWindow::actionRemoveSelected},
+        {ui->actionNew, &MainWindow::actionNewReturn},
+        {ui->actionFind_Return_Files, &MainWindow::on_actionFindReturnFiles},
+        {ui->actionValidate_Return, &MainWindow::on_actionValidateReturn},
+        {ui->actionT2Cor, &MainWindow::on_actionT2Cor},
+        {ui->actionFiling_T1135, &MainWindow::on_actionFilingT1135},
+        {ui->actionSend_T183Corp_for_E_Signature, &MainWindow::on_actionSendT183CorpESignature},
+        {ui->actionAttachDoc, &MainWindow::on_actionAttachDoc},
+        {ui->actionSend_Return_File_to_Quorvin, &MainWindow::onSendReturnFile},
+        {ui->actionBuy_sigvault_points, &MainWindow::onBuySigvaultPoints},
+        {ui->actionGet_Web_Access_Code_WAC, &MainWindow::on_actionGetWAC},
+        {ui->actionHow_to_Prepare_T2_Return, &MainWindow::on_actionHowToDoT2Return},
+    };
+    for (const auto &entry : commands) {
+        const auto command = entry.command;
+        connect(entry.action, &QAction::triggered, this, [this, command] { (this->*command)(); });
+    }
+}
+
 MainWindow::MainWindow(TabWndApp *app_, QWidget *parent)
     : QMainWindow(parent)
     , app(app_)
@@ -63,15 +94,6 @@ MainWindow::MainWindow(TabWndApp *app_, QWidget *parent)
     ui->setupUi(this);
     setUpToolBar();
 
-    connect(ui->actionOpen_File, &QAction::triggered, this, &MainWindow::actionOpenReturn);
-    connect(ui->actionSave_Return, &QAction::triggered, this, &MainWindow::actionSaveReturn);
-    connect(ui->actionClose_Return, &QAction::triggered, this, &MainWindow::actionCloseReturn);
-    connect(ui->actionQuit, &QAction::triggered, this, &MainWindow::actionQuit);
-    connect(ui->actionWelcome, &QAction::triggered, this, &MainWindow::actionShowWelcome);
-    connect(ui->actionRemove_Selected_Form_Schedule, &QAction::triggered, this, &MainWindow::actionRemoveSelected);
-    connectFilingCommands();
-    connect(ui->actionFiling_T1135, &QAction::triggered, this, &MainWindow::on_actionFilingT1135);
-    connectPrintCommands();
     connectCommands();
 
     if (testMode(app)) {

@@ -114,11 +114,10 @@ protected:
 private:
     void setUpToolBar();
     void setUpStatusBar();
-    void connectFilingCommands();
-    void connectPrintCommands();
     void removeReturnWindow(Form_Return *window);
     void changeFontSize(int step);
     Form_Return *openWindowOf(const QString &path) const;
+    // Connects the actions to their commands.
     void connectCommands();
 
     TabWndApp *app;

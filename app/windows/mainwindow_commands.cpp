@@ -18,26 +18,6 @@
 
 #include <memory>
 
-void MainWindow::connectCommands()
-{
-    // The actions whose slot names Qt does not connect by itself.
-    const struct {
-        QAction *action;
-        void (MainWindow::*command)();
-    } commands[] = {
-        {ui->actionFind_Return_Files, &MainWindow::on_actionFindReturnFiles},
-        {ui->actionSend_Return_File_to_Quorvin, &MainWindow::onSendReturnFile},
-        {ui->actionBuy_sigvault_points, &MainWindow::onBuySigvaultPoints},
-        {ui->actionNew, &MainWindow::actionNewReturn},
-        {ui->actionGet_Web_Access_Code_WAC, &MainWindow::on_actionGetWAC},
-        {ui->actionHow_to_Prepare_T2_Return, &MainWindow::on_actionHowToDoT2Return},
-    };
-    for (const auto &entry : commands) {
-        const auto command = entry.command;
-        connect(entry.action, &QAction::triggered, this, [this, command] { (this->*command)(); });
-    }
-}
-
 void MainWindow::actionNewReturn()
 {
     if (!canOpenMoreReturns())

@@ -1,18 +1,9 @@
 // The main window's print and e-signature commands, handed to the shown
 // return window.
 
-#include "windows/form_return.h"
 #include "forms/formids.h"
+#include "windows/form_return.h"
 #include "windows/mainwindow.h"
-
-#include "ui_mainwindow.h"
-
-void MainWindow::connectPrintCommands()
-{
-    connect(ui->actionSend_T183Corp_for_E_Signature, &QAction::triggered, this,
-            &MainWindow::on_actionSendT183CorpESignature);
-    connect(ui->actionAttachDoc, &QAction::triggered, this, &MainWindow::on_actionAttachDoc);
-}
 
 void MainWindow::on_actionGenerate_Print_pdf_Files_triggered()
 {
