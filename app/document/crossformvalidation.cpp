@@ -74,11 +74,6 @@ bool confirmEach(const std::list<CString> &notices, const std::function<bool(con
     return true;
 }
 
-QString productTitle()
-{
-    return QString::fromLatin1(g_szProductTitle);
-}
-
 bool askT2YesNo(const QString &text)
 {
     return CT2YesNoContinueDlg::warnYesNoMsg(productTitle(), text);

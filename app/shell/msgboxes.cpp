@@ -18,6 +18,6 @@ bool AppMsgQuestion(const QString &text, QWidget *parent)
 
 int AppQuestionBox(const QString &text, QWidget *parent, QMessageBox::StandardButtons buttons)
 {
-    return showMsgBox(QMessageBox::Question, QString::fromLatin1(g_szProductTitle), text, buttons,
+    return showMsgBox(QMessageBox::Question, productTitle(), text, buttons,
                       QMessageBox::NoButton, parent);
 }

@@ -111,5 +111,5 @@ void SingleInstanceGuard::release()
 void SingleInstanceGuard::showAlreadyRunningMessage()
 {
     AppMsgInformation(QCoreApplication::translate("SingleInstanceGuard", "%1 is already running!")
-                          .arg(QString::fromLatin1(g_szProductTitle)));
+                          .arg(productTitle()));
 }

@@ -447,7 +447,7 @@ void Form_Return::addTaxForm()
         return;
     const ENUMTYPE_FORM formType = ENUMTYPE_FORM(dialog.getSelectedFormType());
     const auto tell = [this](const QString &text) {
-        showMsgBox(QMessageBox::Information, QString::fromLatin1(g_szProductTitle), text, QMessageBox::Ok,
+        showMsgBox(QMessageBox::Information, productTitle(), text, QMessageBox::Ok,
                    QMessageBox::NoButton, this);
     };
     if (dialog.m_bOpeningBalance) {

@@ -96,7 +96,7 @@ void Form_Return::fileT2Internet()
 
     CString reason;
     if (doc->IsEligibleForPurpose(kPurposeInternetFiling, &reason) != 0) {
-        showMsgBox(QMessageBox::Warning, QString::fromLatin1(g_szProductTitle), notEligibleText(reason),
+        showMsgBox(QMessageBox::Warning, productTitle(), notEligibleText(reason),
                    QMessageBox::Ok, QMessageBox::NoButton, this);
         return;
     }

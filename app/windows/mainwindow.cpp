@@ -35,11 +35,6 @@ const int kDelayedShowUpMs = 50;
 // Kinds of addContextAction.
 enum { MENU_FORMS_GROUP = 10, MENU_FORM = 11, MENU_NOTES_GROUP = 20, MENU_NOTE = 21 };
 
-QString productTitle()
-{
-    return QString::fromLatin1(g_szProductTitle);
-}
-
 bool testMode(const TabWndApp *app)
 {
     return app && app->config.MODEDEBUG;

@@ -25,11 +25,6 @@ const char kDownloadPagePath[] = "/t2index2026_2.html";
 const char kWebAccessCodePagePath[] = "/phpproj/t2wac";
 const char kBuyPointsPath[] = "/buypoints";
 
-QString productTitle()
-{
-    return QString::fromLatin1(g_szProductTitle);
-}
-
 QUrl httpsUrl(const char *host, const char *path, const QUrlQuery &query = QUrlQuery())
 {
     QUrl url;

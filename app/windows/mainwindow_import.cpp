@@ -24,7 +24,7 @@ const int kFullBusinessNumberField = 102;
 
 void reportUnparsableCorFile(int code)
 {
-    showMsgBox(QMessageBox::Information, QString::fromLatin1(g_szProductTitle),
+    showMsgBox(QMessageBox::Information, productTitle(),
                MainWindow::tr("Software cannot parse this .COR file, error code %1.").arg(code));
 }
 

@@ -19,6 +19,11 @@
 
 const char g_szProductTitle[] = "Quorvin 2026.2";
 
+QString productTitle()
+{
+    return QString::fromLatin1(g_szProductTitle);
+}
+
 // ------------------------------------------------------------------- sink
 
 namespace {
@@ -132,13 +137,13 @@ int showMsgBox(QMessageBox::Icon icon, const QString &title, const QString &text
 
 int gMsgInformation(const QString &text, QWidget *parent)
 {
-    return showMsgBox(QMessageBox::Information, QString::fromLatin1(g_szProductTitle), text,
+    return showMsgBox(QMessageBox::Information, productTitle(), text,
                       QMessageBox::Ok, QMessageBox::NoButton, parent);
 }
 
 int gMsgQuestion(const QString &text, QWidget *parent)
 {
-    return showMsgBox(QMessageBox::Question, QString::fromLatin1(g_szProductTitle), text,
+    return showMsgBox(QMessageBox::Question, productTitle(), text,
                       QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton, parent);
 }
 

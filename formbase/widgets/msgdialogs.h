@@ -23,6 +23,7 @@ class DlgMsgWithLink;
 
 // Title of the framework's message boxes.
 FORMBASE_EXPORT extern const char g_szProductTitle[];
+FORMBASE_EXPORT QString productTitle();
 
 // Everything the framework tells or asks the user goes through one
 // replaceable sink, so tests and the batch mode can record the text and
