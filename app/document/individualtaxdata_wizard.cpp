@@ -1,6 +1,7 @@
 #include "document/individualtaxdata.h"
 
 #include "document/documenthost.h"
+#include "forms/formids.h"
 #include "t2/taxdata_t2new.h"
 #include "windows/ppgdatanewreturnbasic.h"
 
@@ -8,8 +9,6 @@
 
 namespace {
 
-const ENUMTYPE_FORM kT2 = ENUMTYPE_FORM(1);
-const ENUMTYPE_FORM kSchedule1 = ENUMTYPE_FORM(2);
 // Jurisdiction codes above this are no province of a head office.
 const int kLastHeadOfficeProvince = 13;
 
@@ -21,12 +20,12 @@ struct OptionalSchedule
 };
 
 const OptionalSchedule kOptionalSchedules[] = {
-    {&PpgDataNewReturnBasic::fld_bSch3, ENUMTYPE_FORM(4)},
-    {&PpgDataNewReturnBasic::fld_bSch4, ENUMTYPE_FORM(5)},
-    {&PpgDataNewReturnBasic::fld_bSch7, ENUMTYPE_FORM(7)},
-    {&PpgDataNewReturnBasic::fld_bSch8, ENUMTYPE_FORM(12)},
-    {&PpgDataNewReturnBasic::fld_bSch50, ENUMTYPE_FORM(8)},
-    {&PpgDataNewReturnBasic::fld_bSch6, ENUMTYPE_FORM(18)},
+    {&PpgDataNewReturnBasic::fld_bSch3, FORM_SCH3},
+    {&PpgDataNewReturnBasic::fld_bSch4, FORM_SCH4},
+    {&PpgDataNewReturnBasic::fld_bSch7, FORM_SCH7},
+    {&PpgDataNewReturnBasic::fld_bSch8, FORM_SCH8},
+    {&PpgDataNewReturnBasic::fld_bSch50, FORM_SCH50},
+    {&PpgDataNewReturnBasic::fld_bSch6, FORM_SCH6},
 };
 
 void fillT2(TaxData_T2New &t2, const PpgDataNewReturnBasic &data)
@@ -55,9 +54,9 @@ void fillT2(TaxData_T2New &t2, const PpgDataNewReturnBasic &data)
 void IndividualTaxData::CreateFromWizard(const PpgDataNewReturnBasic &data)
 {
     InitNewReturn();
-    if (auto *t2 = form<TaxData_T2New>(kT2))
+    if (auto *t2 = form<TaxData_T2New>(FORM_T2))
         fillT2(*t2, data);
-    FindForm(kSchedule1, 0, true);
+    FindForm(FORM_SCH1, 0, true);
     for (int type = 0; type < ENUMTYPE_GIFI_COUNT; ++type)
         if (getGIFIInfo(type).firstFlag)
             FindGIFISchedule(ENUMTYPE_GIFI(type), 0, true);

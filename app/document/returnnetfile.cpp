@@ -1,6 +1,7 @@
 #include "document/individualtaxdata.h"
 
 #include "document/formvisitors.h"
+#include "forms/formids.h"
 #include "forms/netfilelines.h"
 #include "forms/taxdataform.h"
 
@@ -8,7 +9,6 @@ namespace {
 
 // The SR&ED project information forms follow every other form. The T661
 // writes the first project inside its own block, so they count from 2.
-const ENUMTYPE_FORM kSredProject = ENUMTYPE_FORM(167);
 const int kProjectsWrittenByT661 = 1;
 
 const char kEndOfData[] = "EOD";
@@ -77,8 +77,8 @@ void IndividualTaxData::WriteNetfile(FILE *file, unsigned char purpose)
     CNetfileGenForFormObj forms;
     EnumTaxForms(forms, &params);
 
-    params.occurrences[kSredProject] = kProjectsWrittenByT661;
-    CNetfileForFormTypeObj projects(kSredProject);
+    params.occurrences[FORM_SRED_PROJECT] = kProjectsWrittenByT661;
+    CNetfileForFormTypeObj projects(FORM_SRED_PROJECT);
     EnumTaxForms(projects, &params);
 
     if (file)
