@@ -93,13 +93,16 @@ void ViewIntroduction::on_resetFilterButton_clicked()
     ui->edtFilter->clear();
 }
 
+QModelIndex ViewIntroduction::selectedProxyRow() const
+{
+    const QItemSelectionModel *selection = ui->tableView->selectionModel();
+    const QModelIndexList rows = selection ? selection->selectedRows() : QModelIndexList();
+    return rows.isEmpty() ? QModelIndex() : rows.first();
+}
+
 void ViewIntroduction::on_openButton_clicked()
 {
-    if (!mainWindow || !mainWindow->canOpenMoreReturns())
-        return;
-    const QString path = selectedFilePath();
-    if (!path.isEmpty())
-        mainWindow->openReturnFile(path);
+    openProxyRow(selectedProxyRow());
 }
 
 void ViewIntroduction::on_tableView_doubleClicked(const QModelIndex &index)
@@ -171,9 +174,9 @@ void ViewIntroduction::keyPressEvent(QKeyEvent *event)
     event->accept();
     if (event->key() != Qt::Key_Return || !ui->tableView->hasFocus())
         return;
-    const QModelIndexList rows = ui->tableView->selectionModel()->selectedRows();
-    if (!rows.isEmpty())
-        openProxyRow(rows.first());
+    const QModelIndex selected = selectedProxyRow();
+    if (selected.isValid())
+        openProxyRow(selected);
 }
 
 void ViewIntroduction::showEvent(QShowEvent *event)

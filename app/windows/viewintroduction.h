@@ -51,6 +51,8 @@ private:
     // The model row behind the first selected row of the table, or -1.
     int selectedModelRow() const;
     QString selectedFolder() const;
+    // The first selected row of the table, in the view's order.
+    QModelIndex selectedProxyRow() const;
     void openProxyRow(const QModelIndex &proxyIndex);
 
     Ui::ViewIntroduction *ui;
