@@ -1,18 +1,18 @@
 #include "filing/t1135filingvalues.h"
 
 #include "shell/t2appconfig.h"
+#include "windows/buildinfo.h"
 
 namespace {
 
-// The build date the form-filing service takes as the software revision.
-const char kSoftwareBuildDate[] = "20261030";
 // A partnership account carries this program identifier.
 const char kPartnershipProgram[] = "RZ";
 
-// "yyyy-MM-dd" from "yyyyMMdd".
+// The release's build tag, a "yyyyMMdd" date, as "yyyy-MM-dd": the form-filing
+// service takes it as the software revision.
 QString softwareRevision()
 {
-    QString date = QString::fromLatin1(kSoftwareBuildDate);
+    QString date = buildTag();
     return date.insert(6, QLatin1Char('-')).insert(4, QLatin1Char('-'));
 }
 
