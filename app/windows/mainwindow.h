@@ -57,6 +57,9 @@ public:
     // Before the filing and print commands: the folder of their files
     // (RetPdfPath) exists, or the user has been told it cannot be made.
     bool ensureWorkingFolder(QWidget *msgParent);
+    // The shown return window for an output command, once the working
+    // folder is there; null when no return is shown or the folder is not.
+    Form_Return *shownWindowForOutput(QWidget *msgParent);
 
     // Reads a return file of a previous year and shows it rolled over into
     // a new return, after the user chose what to keep.

@@ -10,7 +10,6 @@ void MainWindow::on_actionValidateReturn()
 
 void MainWindow::on_actionT2Cor()
 {
-    Form_Return *window = currentReturnWindow();
-    if (window && ensureWorkingFolder(nullptr))
+    if (Form_Return *window = shownWindowForOutput(nullptr))
         window->fileT2Internet();
 }

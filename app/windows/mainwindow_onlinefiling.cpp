@@ -5,10 +5,8 @@
 
 void MainWindow::on_actionAlberta_AT1_NetFile_triggered()
 {
-    Form_Return *window = currentReturnWindow();
-    if (!window || !ensureWorkingFolder(nullptr))
-        return;
-    window->fileAT1NetFile();
+    if (Form_Return *window = shownWindowForOutput(nullptr))
+        window->fileAT1NetFile();
 }
 
 void MainWindow::on_actionFilingT1135()

@@ -5,6 +5,7 @@
 #include "shell/tabwndapp.h"
 #include "util/filehelpers.h"
 #include "widgets/msgdialogs.h"
+#include "windows/form_return.h"
 #include "windows/preferencedlg.h"
 
 bool MainWindow::ensureWorkingFolder(QWidget *msgParent)
@@ -14,6 +15,12 @@ bool MainWindow::ensureWorkingFolder(QWidget *msgParent)
         return true;
     AppMsgInformation(cannotWriteWorkingFolderText(folder.m_str), msgParent);
     return false;
+}
+
+Form_Return *MainWindow::shownWindowForOutput(QWidget *msgParent)
+{
+    Form_Return *window = currentReturnWindow();
+    return window && ensureWorkingFolder(msgParent) ? window : nullptr;
 }
 
 void MainWindow::on_actionPreference_triggered()

@@ -7,18 +7,14 @@
 
 void MainWindow::on_actionGenerate_Print_pdf_Files_triggered()
 {
-    Form_Return *shown = currentReturnWindow();
-    if (!shown || !ensureWorkingFolder(this))
-        return;
-    shown->printPdfFiles();
+    if (Form_Return *shown = shownWindowForOutput(this))
+        shown->printPdfFiles();
 }
 
 void MainWindow::on_actionAlberta_AT1_RSI_Print_triggered()
 {
-    Form_Return *shown = currentReturnWindow();
-    if (!shown || !ensureWorkingFolder(nullptr))
-        return;
-    shown->printAT1RSI();
+    if (Form_Return *shown = shownWindowForOutput(nullptr))
+        shown->printAT1RSI();
 }
 
 void MainWindow::on_actionSendT183CorpESignature()
