@@ -138,11 +138,7 @@ void TestESignFlows::cleanup()
 
 Form_Return *TestESignFlows::openPrintable(const char *name, bool withT183Corp)
 {
-    const QString file = path(name);
-    if (!writePrintableReturn(file, withT183Corp))
-        return nullptr;
-    m_main->openReturnFile(file);
-    return m_main->currentReturnWindow();
+    return openPrintableReturn(*m_main, path(name), withT183Corp);
 }
 
 void TestESignFlows::afterPrintDialogModes_data()

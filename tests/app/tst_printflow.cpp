@@ -172,11 +172,7 @@ void TestPrintFlow::cleanup()
 
 Form_Return *TestPrintFlow::openPrintable(const char *name, bool withT183Corp)
 {
-    const QString file = path(name);
-    if (!writePrintableReturn(file, withT183Corp))
-        return nullptr;
-    m_main->openReturnFile(file);
-    return m_main->currentReturnWindow();
+    return openPrintableReturn(*m_main, path(name), withT183Corp);
 }
 
 void TestPrintFlow::printFlags_data()

@@ -84,10 +84,7 @@ void TestPrintFlowJvm::cleanup()
 
 Form_Return *TestPrintFlowJvm::openPrintable(const QString &file, bool withT183Corp)
 {
-    if (!writePrintableReturn(file, withT183Corp))
-        return nullptr;
-    m_main->openReturnFile(file);
-    Form_Return *window = m_main->currentReturnWindow();
+    Form_Return *window = openPrintableReturn(*m_main, file, withT183Corp);
     if (window)
         window->findChild<FolderView *>(QStringLiteral("treeFolderView"))->clearSelection();
     return window;

@@ -5,6 +5,7 @@
 #include "core/mydatastream.h"
 #include "document/individualtaxdata.h"
 #include "t2/taxdata_t2new.h"
+#include "windows/mainwindow.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -128,4 +129,12 @@ bool writePrintableReturn(const QString &path, bool withT183Corp)
         return false;
     MyDataStream ar(&file);
     return doc->Serialize(ar) == 0 && file.error() == QFileDevice::NoError;
+}
+
+Form_Return *openPrintableReturn(MainWindow &main, const QString &path, bool withT183Corp)
+{
+    if (!writePrintableReturn(path, withT183Corp))
+        return nullptr;
+    main.openReturnFile(path);
+    return main.currentReturnWindow();
 }

@@ -55,9 +55,15 @@ public:
     MsgRecorder recorder;
 };
 
+class Form_Return;
+class MainWindow;
+
 // A return of the mandatory forms, the paged form and a T2 with a business
 // number, a name and the tax year; with a T183 Corp when asked.
 std::unique_ptr<IndividualTaxData> newPrintableReturn(bool withT183Corp);
 bool writePrintableReturn(const QString &path, bool withT183Corp);
+// Stores such a return at path and opens it in the main window; the shown
+// return window, or null when the file could not be written.
+Form_Return *openPrintableReturn(MainWindow &main, const QString &path, bool withT183Corp);
 
 #endif
